@@ -1,0 +1,101 @@
+#include "document.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "texts.h"
+
+namespace kletko {
+
+Document::Document() : file_path_(QString::fromUtf8(texts::kUntitledPath)) {
+  geometry_.ResetToStartUp();
+}
+
+void Document::SetSelectedCode(uint8_t code) {
+  if (code == selected_code_)
+    return;
+  selected_code_ = code;
+  ++change_count_;
+  emit SelectedCodeChanged();
+}
+
+void Document::SetFilePath(const QString& path) {
+  file_path_ = path;
+}
+
+bool Document::IsUntitled() const {
+  return file_path_ == QLatin1String(texts::kUntitledPath);
+}
+
+void Document::SetModified(bool modified) {
+  modified_ = modified;
+}
+
+QString Document::CaptionText() const {
+  QString caption = QString::fromUtf8(texts::kProgramTitle);
+  if (IsUntitled())
+    return caption;
+  caption += QString::fromUtf8(texts::kCaptionSeparator) + file_path_;
+  if (modified_)
+    caption += QString::fromUtf8(texts::kModifiedMark);
+  return caption;
+}
+
+bool Document::SetCell(int column, int row, int layer, uint8_t code) {
+  if (cells_.At(column, row, layer) == code)
+    return false;
+  cells_.Set(column, row, layer, code);
+  ++change_count_;
+  return true;
+}
+
+void Document::SetRow(int row, int layer, const uint8_t* codes, int count) {
+  std::memcpy(cells_.Row(row, layer), codes, static_cast<size_t>(std::min(count, kMaxColumns)));
+  ++change_count_;
+}
+
+bool Document::SetShapes(int code, const Symbol& shapes) {
+  if (symbols_.Shapes(code) == shapes)
+    return false;
+  symbols_.Shapes(code) = shapes;
+  ++change_count_;
+  return true;
+}
+
+void Document::SetShapeBytes(int code, const uint8_t* bytes) {
+  std::memcpy(symbols_.ShapeBlock() + code * kShapeBytesPerCode, bytes, kShapeBytesPerCode);
+  ++change_count_;
+}
+
+bool Document::SetLabel(int code, const Label& label) {
+  if (symbols_.LabelOf(code) == label)
+    return false;
+  symbols_.LabelOf(code) = label;
+  ++change_count_;
+  return true;
+}
+
+void Document::ClearCells(const std::function<void(int column)>& before_column) {
+  const int width = geometry_.Width();
+  const int height = geometry_.Height();
+  const int layers = geometry_.LayerCount();
+  for (int column = 1; column <= width; ++column) {
+    if (before_column)
+      before_column(column);
+    for (int layer = 1; layer <= layers; ++layer) {
+      for (int row = 1; row <= height; ++row)
+        cells_.Set(column, row, layer, 0);
+    }
+  }
+  ++change_count_;
+}
+
+bool Document::ClearSymbolShapes() {
+  if (!symbols_.HasAnyShapeByte())
+    return false;
+  std::memset(symbols_.ShapeBlock(), 0, kShapeBlockSize);
+  ++change_count_;
+  return true;
+}
+
+}  // namespace kletko

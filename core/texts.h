@@ -1,0 +1,35 @@
+#pragma once
+
+// Every text that the document flows show to the user, in one place.
+namespace kletko::texts {
+
+inline constexpr char kProgramTitle[] = "Клеткограф";
+inline constexpr char kUntitledPath[] = "*";
+inline constexpr char kCaptionSeparator[] = " - ";
+inline constexpr char kModifiedMark[] = "*";
+
+inline constexpr char kSaveChanges[] = "Сохранить изменения?";
+inline constexpr char kNewTitle[] = "Создание нового    ";
+inline constexpr char kReplaceFile[] = "Файл с таким именем существует, заменить?";
+inline constexpr char kClearAllSymbols[] =
+    "Вы уверены, что хотите полностью очистить все условные обозначения?";
+
+inline constexpr char kUnknownFormat[] = "Неизвестный формат файла";
+inline constexpr char kOpenError[] = "Произошла ошибка при открытии файла";
+inline constexpr char kSaveError[] = "Произошла ошибка при сохранении";
+
+inline constexpr char kPreparingField[] = "Подготовка поля. Пожалуйста подождите...";
+inline constexpr char kSavingFile[] = "Сохранение файла. Пожалуйста подождите...";
+inline constexpr char kLoadingFile[] = "Загрузка файла. Пожалуйста подождите...";
+
+inline constexpr char kSaveDialogTitle[] = "Save";
+inline constexpr char kOpenDialogTitle[] = "Open";
+inline constexpr char kMatrixFilter[] = "Файл матрицы (*.mtx)";
+inline constexpr char kSymbolFilter[] = "Условные обозначения (*.tls)";
+inline constexpr char kBinaryFilter[] = "Бинарный файл (*.bin)";
+
+inline constexpr char kPointerReadout[] = "Координаты указателя: ";
+inline constexpr char kViewReadout[] = "Координаты экрана:";
+inline constexpr char kCodeReadout[] = "Код символа: ";
+
+}  // namespace kletko::texts
