@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kletko {
+
+// Why reading a file failed. Each kind has its own message for the user.
+enum class ReadError {
+  None,
+  UnknownFormat,  // the signature does not match: "Неизвестный формат файла"
+  Unreadable,     // cannot be opened, cut short, or beyond the capacity: the open error
+};
+
+}  // namespace kletko

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "document.h"
+#include "user_dialogs.h"
+
+namespace kletko {
+
+// The symbol menu's commands on the whole symbol table. Each returns whether it completed.
+
+// Saves the current dimensions and all shapes to a symbol file. The document stays unchanged.
+bool SaveSymbolFileCommand(Document& document, UserDialogs& ui);
+// Loads a symbol file: its dimensions and shapes; marks the document modified.
+bool LoadSymbolFileCommand(Document& document, UserDialogs& ui);
+// Asks, then clears every shape; marks the document modified when something was cleared.
+// Redraws the palette whatever the answer.
+bool ClearAllSymbolsCommand(Document& document, UserDialogs& ui);
+
+}  // namespace kletko

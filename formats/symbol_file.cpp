@@ -1,0 +1,34 @@
+#include "symbol_file.h"
+
+#include "capacity.h"
+#include "file_blocks.h"
+#include "file_io.h"
+
+namespace kletko {
+
+SymbolFileRead ReadSymbolFile(const QString& path) {
+  SymbolFileRead result;
+  QFile file(path);
+  SymbolFileContent& content = result.content;
+  result.error = ReadFileHeader(file, content.header, content.dimensions);
+  if (result.error != ReadError::None)
+    return result;
+  if (!ReadExactly(file, kShapeBlockSize, content.shapes))
+    result.error = ReadError::Unreadable;
+  return result;
+}
+
+void ApplySymbolFile(Document& document, const SymbolFileContent& content,
+                     const ProgressValue& progress) {
+  ApplyHeaderToGeometry(content.header, document.Geometry());
+  ApplyShapeBlock(document, content.shapes, progress, 0);
+}
+
+bool WriteSymbolFile(const QString& path, const Document& document, const ProgressValue& progress) {
+  return WriteFileSafely(path, [&](QIODevice& out) {
+    return WriteAll(out, EncodeFileHeader(HeaderOf(document.Geometry()))) &&
+           WriteShapeBlock(out, document, progress, 0);
+  });
+}
+
+}  // namespace kletko
