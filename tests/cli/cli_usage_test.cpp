@@ -1,0 +1,92 @@
+// Bad usage: exit 2, the problem and the usage text on stderr, nothing written anywhere.
+#include <QDir>
+
+#include "cli_fixture.h"
+#include "run_cli.h"
+
+namespace kletko::cli::testing {
+namespace {
+
+struct UsageCase {
+  QStringList args;
+  const char* problem;  // the first line of stderr
+};
+
+const UsageCase kUsageCases[] = {
+    {{}, "no command given"},
+    {{"frobnicate", "@m.mtx"}, "unknown command \"frobnicate\""},
+    {{"INFO", "@m.mtx"}, "unknown command \"INFO\""},
+    {{""}, "unknown command \"\""},
+    {{"info"}, "wrong number of arguments for \"info\""},
+    {{"info", "@m.mtx", "@x"}, "wrong number of arguments for \"info\""},
+    {{"code"}, "wrong number of arguments for \"code\""},
+    {{"code", "@m.mtx", "@out"}, "wrong number of arguments for \"code\""},
+    {{"bin", "@m.mtx"}, "wrong number of arguments for \"bin\""},
+    {{"bin", "@m.mtx", "@out", "@x"}, "wrong number of arguments for \"bin\""},
+    {{"tls", "@m.mtx"}, "wrong number of arguments for \"tls\""},
+    {{"tls", "@m.mtx", "@out", "@x"}, "wrong number of arguments for \"tls\""},
+    {{"new", "3", "2", "2"}, "wrong number of arguments for \"new\""},
+    {{"new", "3", "2", "@out"}, "wrong number of arguments for \"new\""},
+    {{"new", "3", "2", "2", "@out", "@x"}, "wrong number of arguments for \"new\""},
+    {{"import", "3", "2", "2", "@raw"}, "wrong number of arguments for \"import\""},
+    {{"import", "3", "2", "2", "@raw", "@out", "@tls", "@x"},
+     "wrong number of arguments for \"import\""},
+    {{"new", "10x", "2", "2", "@out"}, "bad width \"10x\": a whole number from 1 to 1000 expected"},
+    {{"new", "", "2", "2", "@out"}, "bad width \"\": a whole number from 1 to 1000 expected"},
+    {{"new", "+5", "2", "2", "@out"}, "bad width \"+5\": a whole number from 1 to 1000 expected"},
+    {{"new", " 5", "2", "2", "@out"}, "bad width \" 5\": a whole number from 1 to 1000 expected"},
+    {{"new", "5 ", "2", "2", "@out"}, "bad width \"5 \": a whole number from 1 to 1000 expected"},
+    {{"new", "0", "2", "2", "@out"}, "bad width \"0\": a whole number from 1 to 1000 expected"},
+    {{"new", "1001", "2", "2", "@out"},
+     "bad width \"1001\": a whole number from 1 to 1000 expected"},
+    {{"new", "-1", "2", "2", "@out"}, "bad width \"-1\": a whole number from 1 to 1000 expected"},
+    {{"new", "0x10", "2", "2", "@out"},
+     "bad width \"0x10\": a whole number from 1 to 1000 expected"},
+    {{"new", "1e2", "2", "2", "@out"}, "bad width \"1e2\": a whole number from 1 to 1000 expected"},
+    {{"new", "4294967297", "2", "2", "@out"},
+     "bad width \"4294967297\": a whole number from 1 to 1000 expected"},
+    // Arabic-Indic digit three: a digit, but not a decimal one of ASCII.
+    {{"new", "\u0663", "2", "2", "@out"},
+     "bad width \"\u0663\": a whole number from 1 to 1000 expected"},
+    {{"new", "3", "1001", "2", "@out"},
+     "bad height \"1001\": a whole number from 1 to 1000 expected"},
+    {{"new", "3", "00", "2", "@out"}, "bad height \"00\": a whole number from 1 to 1000 expected"},
+    {{"new", "3", "2", "4", "@out"}, "bad layer count \"4\": a whole number from 1 to 3 expected"},
+    {{"new", "3", "2", "0", "@out"}, "bad layer count \"0\": a whole number from 1 to 3 expected"},
+    {{"import", "3", "2", "x", "@raw", "@out"},
+     "bad layer count \"x\": a whole number from 1 to 3 expected"},
+    {{"import", "1001", "2", "2", "@raw", "@out", "@tls"},
+     "bad width \"1001\": a whole number from 1 to 1000 expected"},
+};
+
+using CliUsageTest = CliTest;
+
+TEST_F(CliUsageTest, BadUsageExitsWithTwoAndPrintsTheUsage) {
+  // Real input files, so that only the usage can be at fault.
+  Write("m.mtx", MatrixBytes(3, 2, 2, Zeros(12), Zeros(51200)));
+  Write("raw", Zeros(12));
+  Write("tls", SymbolBytes(3, 2, 2, Zeros(51200)));
+  for (const UsageCase& c : kUsageCases) {
+    SCOPED_TRACE(c.args.join('|').toStdString());
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exit_code, kExitBadUsage);
+    EXPECT_EQ(run.out, QByteArray());
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_EQ(err.section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("kletkograf-cli: ") + QString::fromUtf8(c.problem));
+    EXPECT_TRUE(err.contains(QLatin1String("\nUsage:\n  kletkograf-cli info MATRIX")));
+    EXPECT_TRUE(err.contains(QLatin1String("kletkograf-cli import W H L RAW OUT [SYMBOLS]")));
+    EXPECT_EQ(QDir(dir_->path()).entryList(QDir::Files), QStringList({"m.mtx", "raw", "tls"}));
+  }
+}
+
+TEST_F(CliUsageTest, NumbersAtTheLimitsAreAccepted) {
+  for (const QStringList& dims : {QStringList{"1", "1", "1"}, QStringList{"1000", "1000", "3"},
+                                  QStringList{"01", "0999", "003"}}) {
+    SCOPED_TRACE(dims.join(' ').toStdString());
+    EXPECT_EQ(Run(QStringList{"new"} + dims + QStringList{"@out.mtx"}).exit_code, kExitSuccess);
+  }
+}
+
+}  // namespace
+}  // namespace kletko::cli::testing
