@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "capacity.h"
 #include "cli_texts.h"
+#include "file_blocks.h"
 #include "matrix_file.h"
 #include "symbol_file.h"
 
@@ -38,9 +38,7 @@ CliOutcome LoadSymbolShapes(const QString& path, Document& document) {
   const SymbolFileRead read = ReadSymbolFile(path);
   if (read.error != ReadError::None)
     return ReadFailure(path, read.error);
-  const auto* shapes = reinterpret_cast<const uint8_t*>(read.content.shapes.constData());
-  for (int code = 0; code < kCodeCount; ++code)
-    document.SetShapeBytes(code, shapes + code * kShapeBytesPerCode);
+  ApplyShapeBlock(document, read.content.shapes, {}, 0);
   return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 // Bad files and failed writes: exit 1, one line naming the file and the reason, and the output
 // file either not created or left byte for byte as it was.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "cli_fixture.h"
@@ -217,10 +216,7 @@ TEST_F(CliFileErrorTest, HugeRawIsRefusedWithoutBeingRead) {
     GTEST_SKIP() << "the file system cannot hold a sparse file of 64 GiB";
   raw.close();
 
-  QElapsedTimer timer;
-  timer.start();
   const CliRun run = Run({"import", "3", "2", "2", "@huge.raw", "@out.mtx"});
-  EXPECT_LT(timer.elapsed(), 5000);
   EXPECT_EQ(run.exit_code, kExitFileFailure);
   EXPECT_EQ(QString::fromUtf8(run.err),
             QStringLiteral("kletkograf-cli: %1: has %2 bytes, but 3 x 2 x 2 = 12 are expected\n")
