@@ -19,6 +19,10 @@ struct ClearCase {
   bool caption_refreshed;
 };
 
+void PrintTo(const ClearCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ClearAllSymbols : public ::testing::TestWithParam<ClearCase> {
  protected:
   Document document_;

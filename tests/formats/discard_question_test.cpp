@@ -19,6 +19,10 @@ struct DiscardCase {
   SaveOutcome outcome;
 };
 
+void PrintTo(const DiscardCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DiscardQuestion : public ::testing::TestWithParam<DiscardCase> {
  protected:
   void SetUp() override {

@@ -44,6 +44,10 @@ struct HeadCase {
   QList<int> head_bytes;  // positions 10..14
 };
 
+void PrintTo(const HeadCase& c, std::ostream* out) {
+  *out << c.width << "x" << c.height << "x" << c.layers;
+}
+
 class MatrixFileHead : public ::testing::TestWithParam<HeadCase> {};
 
 TEST_P(MatrixFileHead, DimensionsAreWrittenHighByteFirstAndReadBack) {

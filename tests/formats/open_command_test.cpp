@@ -96,6 +96,10 @@ struct ViewCase {
   int width, height, layers;                   // of the file
 };
 
+void PrintTo(const ViewCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class OpenViewPosition : public OpenCommandTest, public ::testing::WithParamInterface<ViewCase> {};
 
 // The width's high byte is applied before the low one, so it limits the first column on its own.
@@ -140,6 +144,10 @@ struct ZeroCase {
   const char* name;
   int width, height, layers;
 };
+
+void PrintTo(const ZeroCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class OpenZeroDimension : public OpenCommandTest, public ::testing::WithParamInterface<ZeroCase> {};
 
@@ -187,6 +195,10 @@ struct BadFileCase {
   std::function<QString(const TempFiles&)> make;
   const QString* message;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 QString WriteFile(const TempFiles& files, const QByteArray& bytes) {
   return files.Write(QStringLiteral("bad.mtx"), bytes);

@@ -169,6 +169,10 @@ struct FailedSaveCase {
   BadTarget target;
 };
 
+void PrintTo(const FailedSaveCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class FailedSaveAs : public SaveCommands, public ::testing::WithParamInterface<FailedSaveCase> {
  protected:
   QString BadPath() {

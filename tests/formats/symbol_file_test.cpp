@@ -215,6 +215,10 @@ struct BadSymbolFile {
   const QString* message;
 };
 
+void PrintTo(const BadSymbolFile& c, std::ostream* out) {
+  *out << c.name;
+}
+
 QByteArray ValidSymbolFile() {
   return SymbolFileBytes(20, 20, 2, PatternBytes(51200, 11));
 }

@@ -31,6 +31,10 @@ struct DigitCase {
   const char* text;
 };
 
+void PrintTo(const DigitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DigitSequence : public ::testing::TestWithParam<DigitCase> {};
 
 TEST_P(DigitSequence, WritesEachRowAsOneLine) {
