@@ -2,22 +2,15 @@
 
 #include <QFileInfo>
 
+#include "command_support.h"
 #include "matrix_file.h"
 #include "new_command.h"
 #include "texts.h"
 
 namespace kletko {
 
-namespace {
-
-QString Text(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 void ReportUnknownFormat(UserDialogs& ui) {
-  ui.ShowError(Text(texts::kUnknownFormat));
+  ReportReadFailure(ui, ReadError::UnknownFormat);
 }
 
 bool ConfirmReplace(UserDialogs& ui, const QString& path) {
@@ -28,15 +21,9 @@ bool ConfirmReplace(UserDialogs& ui, const QString& path) {
 }
 
 bool SaveMatrixFile(Document& document, UserDialogs& ui, const QString& path) {
-  ui.ShowProgress();
-  ui.SetProgressCaption(Text(texts::kSavingFile));
-  ui.SetProgressMaximum(MatrixProgressMaximum(HeaderOf(document.Geometry())));
-  if (!WriteMatrixFile(path, document, [&ui](int value) { ui.SetProgressValue(value); })) {
-    ui.ShowError(Text(texts::kSaveError));
-    ui.HideProgress();
+  ShowProgress(ui, texts::kSavingFile, MatrixProgressMaximum(HeaderOf(document.Geometry())));
+  if (!FinishWrite(ui, WriteMatrixFile(path, document, ProgressTo(ui))))
     return false;
-  }
-  ui.HideProgress();
   document.SetFilePath(path);
   document.SetModified(false);
   ui.UpdateCaption();
@@ -67,19 +54,10 @@ bool OpenCommand(Document& document, UserDialogs& ui) {
     return false;
 
   const MatrixFileRead read = ReadMatrixFile(path);
-  if (read.error == ReadError::UnknownFormat) {
-    ReportUnknownFormat(ui);
+  if (ReportReadFailure(ui, read.error))
     return false;
-  }
-  if (read.error != ReadError::None) {
-    ui.ShowError(Text(texts::kOpenError));
-    ui.HideProgress();
-    return false;
-  }
-  ui.ShowProgress();
-  ui.SetProgressCaption(Text(texts::kLoadingFile));
-  ui.SetProgressMaximum(MatrixProgressMaximum(read.content.dimensions));
-  ApplyMatrixFile(document, read.content, [&ui](int value) { ui.SetProgressValue(value); });
+  ShowProgress(ui, texts::kLoadingFile, MatrixProgressMaximum(read.content.dimensions));
+  ApplyMatrixFile(document, read.content, ProgressTo(ui));
   ui.HideProgress();
   ui.PaintTools();
   document.SetFilePath(path);

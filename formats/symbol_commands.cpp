@@ -1,33 +1,19 @@
 #include "symbol_commands.h"
 
+#include "command_support.h"
 #include "file_commands.h"
 #include "symbol_file.h"
 #include "texts.h"
 
 namespace kletko {
 
-namespace {
-
-QString Text(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 bool SaveSymbolFileCommand(Document& document, UserDialogs& ui) {
   const QString path =
       ui.ChooseFileToSave(Text(texts::kSaveDialogTitle), Text(texts::kSymbolFilter));
   if (path.isEmpty() || !ConfirmReplace(ui, path))
     return false;
-  ui.ShowProgress();
-  ui.SetProgressCaption(Text(texts::kSavingFile));
-  ui.SetProgressMaximum(255);
-  const bool written =
-      WriteSymbolFile(path, document, [&ui](int value) { ui.SetProgressValue(value); });
-  if (!written)
-    ui.ShowError(Text(texts::kSaveError));
-  ui.HideProgress();
-  return written;
+  ShowProgress(ui, texts::kSavingFile, 255);
+  return FinishWrite(ui, WriteSymbolFile(path, document, ProgressTo(ui)));
 }
 
 bool LoadSymbolFileCommand(Document& document, UserDialogs& ui) {
@@ -36,19 +22,10 @@ bool LoadSymbolFileCommand(Document& document, UserDialogs& ui) {
   if (path.isEmpty())
     return false;
   const SymbolFileRead read = ReadSymbolFile(path);
-  if (read.error == ReadError::UnknownFormat) {
-    ReportUnknownFormat(ui);
+  if (ReportReadFailure(ui, read.error))
     return false;
-  }
-  if (read.error != ReadError::None) {
-    ui.ShowError(Text(texts::kOpenError));
-    ui.HideProgress();
-    return false;
-  }
-  ui.ShowProgress();
-  ui.SetProgressCaption(Text(texts::kLoadingFile));
-  ui.SetProgressMaximum(255);
-  ApplySymbolFile(document, read.content, [&ui](int value) { ui.SetProgressValue(value); });
+  ShowProgress(ui, texts::kLoadingFile, 255);
+  ApplySymbolFile(document, read.content, ProgressTo(ui));
   ui.HideProgress();
   ui.PaintTools();
   document.SetModified(true);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "progress_value.h"
+#include "read_result.h"
+#include "user_dialogs.h"
+
+namespace kletko {
+
+// Small pieces that every file command shares.
+
+QString Text(const char* utf8);
+
+// Shows the message of a failed read: the unknown-format report, or the open error followed by
+// hiding the progress window. Returns whether the read failed.
+bool ReportReadFailure(UserDialogs& ui, ReadError error);
+
+// Shows the progress window with its caption and maximum.
+void ShowProgress(UserDialogs& ui, const char* caption, int maximum);
+
+// Progress values go to the progress window.
+ProgressValue ProgressTo(UserDialogs& ui);
+
+// Ends a write behind the progress window: the save error first when it failed, then the
+// window is hidden. Returns `written`.
+bool FinishWrite(UserDialogs& ui, bool written);
+
+}  // namespace kletko
