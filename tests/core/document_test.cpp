@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "qt_printers.h"
 
@@ -120,6 +121,58 @@ TEST(Document, CellsAreAddressedWithoutOverlap) {
         << "cell " << cells[i].column << "," << cells[i].row << "," << cells[i].layer;
   }
   EXPECT_EQ(document.Cells().At(2, 2, 1), 0);
+}
+
+// The file formats read and write whole rows and the shape block; these views must agree with
+// cell and field access.
+TEST(Document, RowViewMatchesCellAccess) {
+  Document document;
+  document.SetCell(1, 7, 2, 11);
+  document.SetCell(2, 7, 2, 12);
+  document.SetCell(1000, 7, 2, 13);
+  const uint8_t* row = document.Cells().Row(7, 2);
+  EXPECT_EQ(row[0], 11);
+  EXPECT_EQ(row[1], 12);
+  EXPECT_EQ(row[999], 13);
+  EXPECT_EQ(document.Cells().Row(8, 2)[0], 0);
+
+  std::vector<uint8_t> codes(kMaxColumns);
+  for (int i = 0; i < kMaxColumns; ++i)
+    codes[i] = static_cast<uint8_t>(i % 250 + 1);
+  const quint64 before = document.ChangeCount();
+  document.SetRow(3, 3, codes.data(), 4);
+  EXPECT_EQ(document.ChangeCount() - before, 1u);
+  EXPECT_EQ(document.Cells().At(1, 3, 3), 1);
+  EXPECT_EQ(document.Cells().At(4, 3, 3), 4);
+  EXPECT_EQ(document.Cells().At(5, 3, 3), 0);
+  document.SetRow(1000, 1, codes.data(), kMaxColumns);
+  for (int column = 1; column <= kMaxColumns; ++column)
+    ASSERT_EQ(document.Cells().At(column, 1000, 1), codes[column - 1]) << "column " << column;
+  EXPECT_EQ(document.Cells().At(1, 1, 2), 0);
+}
+
+TEST(Document, ShapeBytesFollowFileOrder) {
+  Document document;
+  uint8_t bytes[kShapeBytesPerCode];
+  for (int i = 0; i < kShapeBytesPerCode; ++i)
+    bytes[i] = static_cast<uint8_t>(i + 1);
+  document.SetShapeBytes(3, bytes);
+  const Symbol& shapes = document.Symbols().Shapes(3);
+  EXPECT_EQ(shapes[0].Kind(), 1);
+  EXPECT_EQ(shapes[0].Field(2), 2);
+  EXPECT_EQ(shapes[0].Color(), 3);
+  EXPECT_EQ(shapes[0].X1(), 4);
+  EXPECT_EQ(shapes[0].Y1(), 5);
+  EXPECT_EQ(shapes[0].X2(), 6);
+  EXPECT_EQ(shapes[0].Y2(), 7);
+  EXPECT_EQ(shapes[1].Kind(), 11);
+  EXPECT_EQ(shapes[19].Field(10), 200);
+  // Code 3 starts 600 bytes into the block; codes 2 and 4 stay empty.
+  const uint8_t* block = document.Symbols().ShapeBlock();
+  EXPECT_EQ(block[3 * kShapeBytesPerCode], 1);
+  EXPECT_EQ(block[3 * kShapeBytesPerCode - 1], 0);
+  EXPECT_EQ(block[4 * kShapeBytesPerCode - 1], 200);
+  EXPECT_EQ(block[4 * kShapeBytesPerCode], 0);
 }
 
 TEST(Document, CellsOutsideDimensionsSurviveShrinkAndGrow) {
