@@ -4,6 +4,7 @@
 #include "cli_files.h"
 #include "cli_texts.h"
 #include "document.h"
+#include "file_blocks.h"
 #include "matrix_file.h"
 #include "symbol_file.h"
 #include "text_coding.h"
@@ -16,17 +17,6 @@ void SetDimensions(Document& document, const CliDimensions& dims) {
   geometry.SetWidth(dims.width);
   geometry.SetHeight(dims.height);
   geometry.SetLayerCount(dims.layer_count);
-}
-
-// Copies cells given in export order (layer, row, column) into the document.
-void SetCells(Document& document, const CliDimensions& dims, const QByteArray& cells) {
-  const auto* next = reinterpret_cast<const uint8_t*>(cells.constData());
-  for (int layer = 1; layer <= dims.layer_count; ++layer) {
-    for (int row = 1; row <= dims.height; ++row) {
-      document.SetRow(row, layer, next, dims.width);
-      next += dims.width;
-    }
-  }
 }
 
 CliOutcome WriteToOutput(QIODevice& out, const QByteArray& bytes) {
@@ -90,7 +80,8 @@ CliOutcome ImportCommand(const CliDimensions& dims, const QString& raw_path,
       return failure;
   }
   SetDimensions(document, dims);
-  SetCells(document, dims, cells);
+  // RAW holds the cells in the order of the matrix file's cell block.
+  ApplyCellBlock(document, {dims.width, dims.height, dims.layer_count}, cells, {});
   return WriteOutcome(WriteMatrixFile(out_path, document), out_path);
 }
 
