@@ -18,7 +18,7 @@ struct Operands {
   QIODevice& out;
 };
 
-struct CommandSpec {
+struct CommandEntry {
   const char* name;
   bool takes_dimensions;  // the first three arguments are W, H and L
   int min_paths;
@@ -26,8 +26,8 @@ struct CommandSpec {
   std::function<CliOutcome(const Operands&)> run;
 };
 
-const std::array<CommandSpec, 6>& Commands() {
-  static const std::array<CommandSpec, 6> commands{{
+const std::array<CommandEntry, 6>& Commands() {
+  static const std::array<CommandEntry, 6> commands{{
       {"info", false, 1, 1, [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
       {"code", false, 1, 1, [](const Operands& o) { return CodeCommand(o.paths[0], o.out); }},
       {"bin", false, 2, 2, [](const Operands& o) { return BinCommand(o.paths[0], o.paths[1]); }},
@@ -41,10 +41,10 @@ const std::array<CommandSpec, 6>& Commands() {
   return commands;
 }
 
-const CommandSpec* FindCommand(const QString& name) {
-  for (const CommandSpec& spec : Commands()) {
-    if (name == QLatin1String(spec.name))
-      return &spec;
+const CommandEntry* FindCommand(const QString& name) {
+  for (const CommandEntry& entry : Commands()) {
+    if (name == QLatin1String(entry.name))
+      return &entry;
   }
   return nullptr;
 }
@@ -83,22 +83,22 @@ std::optional<QString> ParseDimensions(const QStringList& numbers, CliDimensions
 int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
   if (args.isEmpty())
     return BadUsage(err, QString::fromUtf8(texts::kNoCommand));
-  const CommandSpec* spec = FindCommand(args[0]);
-  if (spec == nullptr)
+  const CommandEntry* entry = FindCommand(args[0]);
+  if (entry == nullptr)
     return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(args[0]));
 
-  const int dimension_count = spec->takes_dimensions ? 3 : 0;
+  const int dimension_count = entry->takes_dimensions ? 3 : 0;
   const qsizetype path_count = args.size() - 1 - dimension_count;
-  if (path_count < spec->min_paths || path_count > spec->max_paths)
+  if (path_count < entry->min_paths || path_count > entry->max_paths)
     return BadUsage(err, QString::fromUtf8(texts::kWrongArgumentCount).arg(args[0]));
 
   Operands operands{{}, args.mid(1 + dimension_count), out};
-  if (spec->takes_dimensions) {
+  if (entry->takes_dimensions) {
     if (std::optional<QString> problem = ParseDimensions(args.mid(1, 3), operands.dims))
       return BadUsage(err, *problem);
   }
 
-  const CliOutcome failure = spec->run(operands);
+  const CliOutcome failure = entry->run(operands);
   if (!failure)
     return kExitSuccess;
   err.write(QString::fromUtf8(texts::kFailureLine)
