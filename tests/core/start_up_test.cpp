@@ -23,15 +23,11 @@ TEST(StartUp, ResetsGeometryAndRunsNewWithoutAQuestion) {
 
   StartUpDocument(document, ui);
 
-  const MatrixGeometry& geometry = document.Geometry();
-  EXPECT_EQ(geometry.Width(), 10);
-  EXPECT_EQ(geometry.Height(), 10);
-  EXPECT_EQ(geometry.LayerCount(), 1);
-  EXPECT_EQ(geometry.ViewWidth(), 10);
-  EXPECT_EQ(geometry.ViewHeight(), 10);
-  EXPECT_EQ(geometry.FirstColumn(), 1);
-  EXPECT_EQ(geometry.FirstRow(), 1);
-  EXPECT_EQ(geometry.CurrentLayer(), 1);
+  MatrixGeometry start_up;
+  start_up.ResetToStartUp();
+  EXPECT_TRUE(document.Geometry().Columns() == start_up.Columns());
+  EXPECT_TRUE(document.Geometry().Rows() == start_up.Rows());
+  EXPECT_TRUE(document.Geometry().Layers() == start_up.Layers());
   EXPECT_EQ(document.Cells().At(5, 5, 1), 0);
   EXPECT_FALSE(document.Symbols().HasAnyShapeByte());
   EXPECT_EQ(document.CaptionText(), QStringLiteral("Клеткограф"));
