@@ -50,7 +50,8 @@ bool Document::SetCell(int column, int row, int layer, uint8_t code) {
 }
 
 void Document::SetRow(int row, int layer, const uint8_t* codes, int count) {
-  std::memcpy(cells_.Row(row, layer), codes, static_cast<size_t>(std::min(count, kMaxColumns)));
+  std::memcpy(cells_.Row(row, layer), codes,
+              static_cast<size_t>(std::clamp(count, 0, kMaxColumns)));
   ++change_count_;
 }
 
