@@ -32,8 +32,8 @@ TEST_F(NewCommandTest, WritesHeadZeroCellsAndEmptyShapes) {
   for (const Dims dims : {Dims{3, 2, 2}, Dims{1, 1, 1}, Dims{300, 200, 2}, Dims{1000, 1000, 3}}) {
     SCOPED_TRACE(dims.Args().join(' ').toStdString());
     ExpectQuietSuccess(Run(QStringList{"new"} + dims.Args() + QStringList{"@out.mtx"}));
-    EXPECT_EQ(Read("out.mtx"), MatrixBytes(dims.width, dims.height, dims.layers,
-                                           Zeros(dims.Cells()), Zeros(kShapeBlock)));
+    EXPECT_EQ(Read("out.mtx"), MatrixFileBytes(dims.width, dims.height, dims.layers,
+                                               Zeros(dims.Cells()), Zeros(kShapeBlock)));
   }
 }
 
@@ -48,7 +48,7 @@ TEST_F(NewCommandTest, HeadOfThreeByTwoByTwoSpelledOut) {
 TEST_F(NewCommandTest, ReplacesALongerFileWhole) {
   Write("out.mtx", QByteArray(200000, '\xff'));
   ExpectQuietSuccess(Run({"new", "0010", "1", "1", "@out.mtx"}));
-  EXPECT_EQ(Read("out.mtx"), MatrixBytes(10, 1, 1, Zeros(10), Zeros(kShapeBlock)));
+  EXPECT_EQ(Read("out.mtx"), MatrixFileBytes(10, 1, 1, Zeros(10), Zeros(kShapeBlock)));
 }
 
 using ImportCommandTest = CliTest;
@@ -62,7 +62,7 @@ TEST_F(ImportCommandTest, CellsComeFromRawAndBinGivesRawBack) {
     ExpectQuietSuccess(
         Run(QStringList{"import"} + dims.Args() + QStringList{"@cells.raw", "@out.mtx"}));
     EXPECT_EQ(Read("out.mtx"),
-              MatrixBytes(dims.width, dims.height, dims.layers, raw, Zeros(kShapeBlock)));
+              MatrixFileBytes(dims.width, dims.height, dims.layers, raw, Zeros(kShapeBlock)));
 
     ExpectQuietSuccess(Run({"bin", "@out.mtx", "@back.bin"}));
     EXPECT_EQ(Read("back.bin"), raw);
@@ -79,12 +79,12 @@ TEST_F(ImportCommandTest, TakesTheShapesButNotTheDimensionsOfTheSymbolFile) {
     SCOPED_TRACE(c.dims.Args().join(' ').toStdString());
     const QByteArray raw = Pattern(c.dims.Cells(), 2);
     Write("cells.raw", raw);
-    Write("set.tls", SymbolBytes(c.symbol_dims.width, c.symbol_dims.height, c.symbol_dims.layers,
-                                 ShapePattern(5)));
+    Write("set.tls", SymbolFileBytes(c.symbol_dims.width, c.symbol_dims.height,
+                                     c.symbol_dims.layers, ShapePattern(5)));
     ExpectQuietSuccess(Run(QStringList{"import"} + c.dims.Args() +
                            QStringList{"@cells.raw", "@out.mtx", "@set.tls"}));
     EXPECT_EQ(Read("out.mtx"),
-              MatrixBytes(c.dims.width, c.dims.height, c.dims.layers, raw, ShapePattern(5)));
+              MatrixFileBytes(c.dims.width, c.dims.height, c.dims.layers, raw, ShapePattern(5)));
   }
 }
 
@@ -93,17 +93,17 @@ using TlsCommandTest = CliTest;
 TEST_F(TlsCommandTest, WritesTheMatrixHeadAndShapes) {
   for (const Dims dims : {Dims{3, 2, 2}, Dims{300, 200, 2}}) {
     SCOPED_TRACE(dims.Args().join(' ').toStdString());
-    Write("in.mtx", MatrixBytes(dims.width, dims.height, dims.layers, Pattern(dims.Cells(), 4),
-                                ShapePattern(7)));
+    Write("in.mtx", MatrixFileBytes(dims.width, dims.height, dims.layers, Pattern(dims.Cells(), 4),
+                                    ShapePattern(7)));
     ExpectQuietSuccess(Run({"tls", "@in.mtx", "@out.tls"}));
     const QByteArray bytes = Read("out.tls");
     EXPECT_EQ(bytes.size(), 51214);
-    EXPECT_EQ(bytes, SymbolBytes(dims.width, dims.height, dims.layers, ShapePattern(7)));
+    EXPECT_EQ(bytes, SymbolFileBytes(dims.width, dims.height, dims.layers, ShapePattern(7)));
   }
 }
 
 TEST_F(TlsCommandTest, ThreeHundredByTwoHundredHeadSpelledOut) {
-  Write("in.mtx", MatrixBytes(300, 200, 2, Zeros(120000), Zeros(kShapeBlock)));
+  Write("in.mtx", MatrixFileBytes(300, 200, 2, Zeros(120000), Zeros(kShapeBlock)));
   ExpectQuietSuccess(Run({"tls", "@in.mtx", "@out.tls"}));
   EXPECT_EQ(Read("out.tls").mid(9, 5), QByteArray::fromHex("012c00c802"));
 }
@@ -112,7 +112,7 @@ using BinCommandTest = CliTest;
 
 TEST_F(BinCommandTest, WritesTheCellsAloneOverALongerFile) {
   const QByteArray cells = Pattern(12, 8);
-  Write("in.mtx", MatrixBytes(3, 2, 2, cells, ShapePattern(9)));
+  Write("in.mtx", MatrixFileBytes(3, 2, 2, cells, ShapePattern(9)));
   Write("out.bin", QByteArray(5000, 'x'));
   ExpectQuietSuccess(Run({"bin", "@in.mtx", "@out.bin"}));
   EXPECT_EQ(Read("out.bin"), cells);
@@ -135,7 +135,7 @@ TEST_F(CodeCommandTest, PrintsTheDigitCodingWithCrLf) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     Write("in.mtx",
-          MatrixBytes(c.dims.width, c.dims.height, c.dims.layers, c.cells, ShapePattern(1)));
+          MatrixFileBytes(c.dims.width, c.dims.height, c.dims.layers, c.cells, ShapePattern(1)));
     const CliRun run = Run({"code", "@in.mtx"});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.out, c.text);
@@ -144,7 +144,7 @@ TEST_F(CodeCommandTest, PrintsTheDigitCodingWithCrLf) {
 }
 
 TEST_F(CodeCommandTest, LargestMatrixGivesOneLinePerRowOfEveryLayer) {
-  Write("in.mtx", MatrixBytes(1000, 1000, 3, QByteArray(3000000, '\xff'), Zeros(kShapeBlock)));
+  Write("in.mtx", MatrixFileBytes(1000, 1000, 3, QByteArray(3000000, '\xff'), Zeros(kShapeBlock)));
   const CliRun run = Run({"code", "@in.mtx"});
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out.size(), 15003000);  // " 255" per cell, commas and CR LF per line
@@ -152,7 +152,7 @@ TEST_F(CodeCommandTest, LargestMatrixGivesOneLinePerRowOfEveryLayer) {
 }
 
 TEST_F(CodeCommandTest, OutputThatCannotBeWrittenFails) {
-  Write("in.mtx", MatrixBytes(1, 1, 1, "\x05", Zeros(kShapeBlock)));
+  Write("in.mtx", MatrixFileBytes(1, 1, 1, "\x05", Zeros(kShapeBlock)));
   QBuffer closed_out;  // never opened, so every write fails
   QBuffer err;
   err.open(QIODevice::WriteOnly);
@@ -165,8 +165,8 @@ using InfoCommandTest = CliTest;
 TEST_F(InfoCommandTest, PrintsTheDimensionsOfTheHead) {
   for (const Dims dims : {Dims{3, 2, 2}, Dims{1000, 1000, 3}, Dims{300, 1, 1}, Dims{0, 2, 1}}) {
     SCOPED_TRACE(dims.Args().join(' ').toStdString());
-    Write("in.mtx", MatrixBytes(dims.width, dims.height, dims.layers, Zeros(dims.Cells()),
-                                Zeros(kShapeBlock)));
+    Write("in.mtx", MatrixFileBytes(dims.width, dims.height, dims.layers, Zeros(dims.Cells()),
+                                    Zeros(kShapeBlock)));
     const CliRun run = Run({"info", "@in.mtx"});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.out, dims.Args().join(' ').toUtf8() + "\n");
@@ -175,7 +175,7 @@ TEST_F(InfoCommandTest, PrintsTheDimensionsOfTheHead) {
 }
 
 TEST_F(InfoCommandTest, IgnoresBytesAfterTheShapes) {
-  Write("in.mtx", MatrixBytes(3, 2, 2, Zeros(12), Zeros(kShapeBlock)) + "trailing");
+  Write("in.mtx", MatrixFileBytes(3, 2, 2, Zeros(12), Zeros(kShapeBlock)) + "trailing");
   EXPECT_EQ(Run({"info", "@in.mtx"}).out, "3 2 2\n");
 }
 

@@ -16,11 +16,11 @@ constexpr char kUnreadable[] =
 constexpr char kCannotWrite[] = "cannot be written";
 
 QByteArray GoodMatrix() {
-  return MatrixBytes(3, 2, 2, Pattern(12, 1), ShapePattern(2));
+  return MatrixFileBytes(3, 2, 2, Pattern(12, 1), ShapePattern(2));
 }
 
 QByteArray GoodSymbols() {
-  return SymbolBytes(3, 2, 2, ShapePattern(3));
+  return SymbolFileBytes(3, 2, 2, ShapePattern(3));
 }
 
 QByteArray WithByte(QByteArray bytes, int index, char value) {
@@ -67,19 +67,19 @@ QList<FileErrorCase> Cases() {
        kUnreadable,
        "@out.bin"},
       {"width beyond capacity",
-       {{"m.mtx", MatrixBytes(1001, 1, 1, Zeros(1001), Zeros(51200))}},
+       {{"m.mtx", MatrixFileBytes(1001, 1, 1, Zeros(1001), Zeros(51200))}},
        {"bin", "@m.mtx", "@out.bin"},
        "@m.mtx",
        kUnreadable,
        "@out.bin"},
       {"height beyond capacity",
-       {{"m.mtx", MatrixBytes(1, 1001, 1, Zeros(1001), Zeros(51200))}},
+       {{"m.mtx", MatrixFileBytes(1, 1001, 1, Zeros(1001), Zeros(51200))}},
        {"code", "@m.mtx"},
        "@m.mtx",
        kUnreadable,
        ""},
       {"four layers",
-       {{"m.mtx", MatrixBytes(1, 1, 4, Zeros(4), Zeros(51200))}},
+       {{"m.mtx", MatrixFileBytes(1, 1, 4, Zeros(4), Zeros(51200))}},
        {"tls", "@m.mtx", "@out.tls"},
        "@m.mtx",
        kUnreadable,
@@ -128,7 +128,7 @@ QList<FileErrorCase> Cases() {
        kUnreadable,
        "@out.mtx"},
       {"symbols head beyond capacity",
-       {{"r.raw", Zeros(12)}, {"s.tls", SymbolBytes(3, 2, 4, ShapePattern(3))}},
+       {{"r.raw", Zeros(12)}, {"s.tls", SymbolFileBytes(3, 2, 4, ShapePattern(3))}},
        {"import", "3", "2", "2", "@r.raw", "@out.mtx", "@s.tls"},
        "@s.tls",
        kUnreadable,

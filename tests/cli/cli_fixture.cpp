@@ -7,22 +7,6 @@
 
 namespace kletko::cli::testing {
 
-QByteArray Head(int width, int height, int layers) {
-  QByteArray head("Tegrin1.0");
-  for (int value : {width / 256, width % 256, height / 256, height % 256, layers})
-    head.append(static_cast<char>(value));
-  return head;
-}
-
-QByteArray MatrixBytes(int width, int height, int layers, const QByteArray& cells,
-                       const QByteArray& shapes) {
-  return Head(width, height, layers) + cells + shapes;
-}
-
-QByteArray SymbolBytes(int width, int height, int layers, const QByteArray& shapes) {
-  return Head(width, height, layers) + shapes;
-}
-
 QByteArray Pattern(qsizetype size, int seed) {
   QByteArray bytes(size, '\0');
   for (qsizetype i = 0; i < size; ++i)

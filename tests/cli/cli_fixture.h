@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "file_bytes.h"
+
 namespace kletko::cli::testing {
 
 // What one run of the tool gave back.
@@ -18,10 +20,10 @@ struct CliRun {
 };
 
 // File bytes built by hand, independent of the writers under test.
-QByteArray Head(int width, int height, int layers);
-QByteArray MatrixBytes(int width, int height, int layers, const QByteArray& cells,
-                       const QByteArray& shapes);
-QByteArray SymbolBytes(int width, int height, int layers, const QByteArray& shapes);
+using kletko::testing::HeadFor;
+using kletko::testing::MatrixFileBytes;
+using kletko::testing::SymbolFileBytes;
+
 // `size` bytes that differ from their neighbours and from other seeds.
 QByteArray Pattern(qsizetype size, int seed);
 // A shape block whose every byte is set, reserved fields and kinds above 4 included.

@@ -21,9 +21,9 @@ TEST_F(CliProcessTest, NewThenCodeThroughTheExecutable) {
   // A Cyrillic file name must reach the tool intact.
   const CliRun created = RunProcess({"new", "3", "1", "1", "@матрица.mtx"});
   EXPECT_EQ(created.exit_code, 0) << created.err.toStdString();
-  EXPECT_EQ(Read("матрица.mtx"), MatrixBytes(3, 1, 1, Zeros(3), Zeros(51200)));
+  EXPECT_EQ(Read("матрица.mtx"), MatrixFileBytes(3, 1, 1, Zeros(3), Zeros(51200)));
 
-  Write("in.mtx", MatrixBytes(3, 1, 1, QByteArray::fromHex("0c00ff"), Zeros(51200)));
+  Write("in.mtx", MatrixFileBytes(3, 1, 1, QByteArray::fromHex("0c00ff"), Zeros(51200)));
   const CliRun coded = RunProcess({"code", "@in.mtx"});
   EXPECT_EQ(coded.exit_code, 0);
   EXPECT_EQ(coded.out, " 12, 0, 255\r\n");

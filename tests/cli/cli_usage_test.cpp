@@ -63,9 +63,9 @@ using CliUsageTest = CliTest;
 
 TEST_F(CliUsageTest, BadUsageExitsWithTwoAndPrintsTheUsage) {
   // Real input files, so that only the usage can be at fault.
-  Write("m.mtx", MatrixBytes(3, 2, 2, Zeros(12), Zeros(51200)));
+  Write("m.mtx", MatrixFileBytes(3, 2, 2, Zeros(12), Zeros(51200)));
   Write("raw", Zeros(12));
-  Write("tls", SymbolBytes(3, 2, 2, Zeros(51200)));
+  Write("tls", SymbolFileBytes(3, 2, 2, Zeros(51200)));
   for (const UsageCase& c : kUsageCases) {
     SCOPED_TRACE(c.args.join('|').toStdString());
     const CliRun run = Run(c.args);

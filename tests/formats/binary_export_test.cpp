@@ -23,20 +23,12 @@ int At(const QByteArray& bytes, int position) {
   return static_cast<uint8_t>(bytes.at(position - 1));
 }
 
-class BinaryExport : public ::testing::Test {
+class BinaryExport : public CommandFixture {
  protected:
   void SetUp() override {
     FillCells(document_, 1);
     FillShapes(document_, 2);
   }
-
-  void ExpectNoSurprises() const {
-    EXPECT_TRUE(ui_.unexpected.isEmpty()) << ui_.unexpected.join(u'\n').toStdString();
-  }
-
-  TempFiles files_;
-  Document document_;
-  ScriptedDialogs ui_;
 };
 
 TEST_F(BinaryExport, StartUpDocumentGivesOneHundredBytes) {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscardCase{"OpenSaveFailed", Command::Open, SaveOutcome::SaveFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class DiscardQuestionSaved : public ::testing::Test {
+class DiscardQuestionSaved : public CommandFixture {
  protected:
   void SetUp() override {
     SetDimensions(document_, 4, 3, 2);
@@ -105,10 +105,6 @@ class DiscardQuestionSaved : public ::testing::Test {
     FillShapes(document_, 6);
     document_.SetModified(true);
   }
-
-  TempFiles files_;
-  Document document_;
-  ScriptedDialogs ui_;
 };
 
 TEST_F(DiscardQuestionSaved, NewSavesThroughSaveAsThenClears) {

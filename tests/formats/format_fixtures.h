@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "document.h"
+#include "file_bytes.h"
 #include "scripted_dialogs.h"
 
 // Readable failure output for Qt strings and byte arrays.
@@ -38,17 +39,6 @@ inline constexpr int kStoreColumns = 1000;
 inline constexpr int kStoreRows = 1000;
 inline constexpr int kStoreLayers = 3;
 inline constexpr int kShapeBytes = 51200;
-
-// "Tegrin1.0" followed by the five given head bytes (positions 10 to 14).
-QByteArray RawHead(int b10, int b11, int b12, int b13, int b14);
-QByteArray HeadFor(int width, int height, int layers);
-// Deterministic bytes that run through every value 0..255, so reserved fields, kinds above 4
-// and colours above 15 all occur.
-QByteArray PatternBytes(qint64 size, int seed);
-// A whole matrix file built by hand from its layout.
-QByteArray MatrixFileBytes(int width, int height, int layers, const QByteArray& cells,
-                           const QByteArray& shapes);
-QByteArray SymbolFileBytes(int width, int height, int layers, const QByteArray& shapes);
 
 // The value FillCells puts into a cell.
 uint8_t CellPattern(int column, int row, int layer, int seed);
@@ -105,6 +95,18 @@ class CaptionRecordingDialogs : public ScriptedDialogs {
 
  private:
   const Document& document_;
+};
+
+// A document, a recording fake and a temporary folder: what every command test starts from.
+class CommandFixture : public ::testing::Test {
+ protected:
+  void ExpectNoSurprises() const {
+    EXPECT_TRUE(ui_.unexpected.isEmpty()) << ui_.unexpected.join(u'\n').toStdString();
+  }
+
+  TempFiles files_;
+  Document document_;
+  CaptionRecordingDialogs ui_{document_};
 };
 
 // The progress values 1..rows followed by rows + code for the codes 0..255.

@@ -21,16 +21,7 @@ QStringList LoadedCalls(int progress_maximum) {
           QStringLiteral("UpdateCaption")};
 }
 
-class OpenCommandTest : public ::testing::Test {
- protected:
-  void ExpectNoSurprises() const {
-    EXPECT_TRUE(ui_.unexpected.isEmpty()) << ui_.unexpected.join(u'\n').toStdString();
-  }
-
-  TempFiles files_;
-  Document document_;
-  CaptionRecordingDialogs ui_{document_};
-};
+using OpenCommandTest = CommandFixture;
 
 TEST_F(OpenCommandTest, LoadsCellsAndShapesWithTheDocumentedCalls) {
   const QByteArray cells = PatternBytes(100 * 100 * 2, 1);

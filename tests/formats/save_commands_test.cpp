@@ -47,21 +47,13 @@ class FileSizeLimit {
   void (*old_handler_)(int) = nullptr;
 };
 
-class SaveCommands : public ::testing::Test {
+class SaveCommands : public CommandFixture {
  protected:
   void SetUp() override {
     SetDimensions(document_, 3, 2, 2);
     FillCells(document_, 1);
     FillShapes(document_, 2);
   }
-
-  void ExpectNoSurprises() const {
-    EXPECT_TRUE(ui_.unexpected.isEmpty()) << ui_.unexpected.join(u'\n').toStdString();
-  }
-
-  TempFiles files_;
-  Document document_;
-  CaptionRecordingDialogs ui_{document_};
 };
 
 TEST_F(SaveCommands, SaveOnUntitledDocumentRunsSaveAs) {

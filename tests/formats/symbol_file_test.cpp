@@ -19,16 +19,7 @@ int At(const QByteArray& bytes, int position) {
   return static_cast<uint8_t>(bytes.at(position - 1));
 }
 
-class SymbolFileTest : public ::testing::Test {
- protected:
-  void ExpectNoSurprises() const {
-    EXPECT_TRUE(ui_.unexpected.isEmpty()) << ui_.unexpected.join(u'\n').toStdString();
-  }
-
-  TempFiles files_;
-  Document document_;
-  CaptionRecordingDialogs ui_{document_};
-};
+using SymbolFileTest = CommandFixture;
 
 TEST_F(SymbolFileTest, SaveWritesTheDimensionsAndEveryShapeAndChangesNothing) {
   SetDimensions(document_, 300, 200, 2);
