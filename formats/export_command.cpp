@@ -8,9 +8,8 @@
 namespace kletko {
 
 bool ExportBinaryCommand(const Document& document, UserDialogs& ui) {
-  const QString path =
-      ui.ChooseFileToSave(Text(texts::kSaveDialogTitle), Text(texts::kBinaryFilter));
-  if (path.isEmpty() || !ConfirmReplace(ui, path))
+  const QString path = ChooseTargetToSave(ui, texts::kBinaryFilter);
+  if (path.isEmpty())
     return false;
   const MatrixGeometry& geometry = document.Geometry();
   ShowProgress(ui, texts::kSavingFile, geometry.LayerCount() * geometry.Height());

@@ -20,6 +20,13 @@ bool ConfirmReplace(UserDialogs& ui, const QString& path) {
   return ui.Ask(Text(texts::kReplaceFile), Buttons::YesNo) == Answer::Yes;
 }
 
+QString ChooseTargetToSave(UserDialogs& ui, const char* filter) {
+  const QString path = ui.ChooseFileToSave(Text(texts::kSaveDialogTitle), Text(filter));
+  if (path.isEmpty() || !ConfirmReplace(ui, path))
+    return {};
+  return path;
+}
+
 bool SaveMatrixFile(Document& document, UserDialogs& ui, const QString& path) {
   ShowProgress(ui, texts::kSavingFile, MatrixProgressMaximum(HeaderOf(document.Geometry())));
   if (!FinishWrite(ui, WriteMatrixFile(path, document, ProgressTo(ui))))
@@ -31,9 +38,8 @@ bool SaveMatrixFile(Document& document, UserDialogs& ui, const QString& path) {
 }
 
 bool SaveAsCommand(Document& document, UserDialogs& ui) {
-  const QString path =
-      ui.ChooseFileToSave(Text(texts::kSaveDialogTitle), Text(texts::kMatrixFilter));
-  if (path.isEmpty() || !ConfirmReplace(ui, path))
+  const QString path = ChooseTargetToSave(ui, texts::kMatrixFilter);
+  if (path.isEmpty())
     return false;
   return SaveMatrixFile(document, ui, path);
 }

@@ -29,4 +29,8 @@ void ReportUnknownFormat(UserDialogs& ui);
 // bytes. Returns whether writing may go on.
 bool ConfirmReplace(UserDialogs& ui, const QString& path);
 
+// The save dialog with the given filter, then the replace question. Returns the chosen path,
+// or an empty one when the user cancelled or refused to replace.
+QString ChooseTargetToSave(UserDialogs& ui, const char* filter);
+
 }  // namespace kletko

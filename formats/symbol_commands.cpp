@@ -8,9 +8,8 @@
 namespace kletko {
 
 bool SaveSymbolFileCommand(Document& document, UserDialogs& ui) {
-  const QString path =
-      ui.ChooseFileToSave(Text(texts::kSaveDialogTitle), Text(texts::kSymbolFilter));
-  if (path.isEmpty() || !ConfirmReplace(ui, path))
+  const QString path = ChooseTargetToSave(ui, texts::kSymbolFilter);
+  if (path.isEmpty())
     return false;
   ShowProgress(ui, texts::kSavingFile, 255);
   return FinishWrite(ui, WriteSymbolFile(path, document, ProgressTo(ui)));
