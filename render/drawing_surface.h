@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRgb>
+#include <QSize>
+
+namespace kletko {
+
+// A retained picture with a user coordinate system. User coordinates are mapped linearly to
+// device pixels and drawn without antialiasing by writing the image's pixels directly, so a pen
+// is exactly one device pixel wide and tests can check exact pixels. Whatever falls outside the
+// image is clipped.
+class DrawingSurface {
+ public:
+  // client_size in logical pixels; the image holds client_size x device_pixel_ratio pixels.
+  DrawingSurface(QSize client_size, qreal device_pixel_ratio, QRgb background);
+
+  // A new client size or pixel ratio: the image is re-made in the background colour.
+  void Resize(QSize client_size, qreal device_pixel_ratio);
+
+  void SetUserScale(double width, double height);
+  void ClearSurface();
+  void DrawPoint(double x, double y, QRgb color);
+  void DrawLine(double x1, double y1, double x2, double y2, QRgb color);
+  void DrawBox(double x1, double y1, double x2, double y2, QRgb color);
+  void FillBox(double x1, double y1, double x2, double y2, QRgb color);
+
+  // A point in logical pixels of the client area to user units.
+  QPointF ToUser(QPointF logical) const;
+
+  const QImage& Image() const { return image_; }
+  QSize ClientSize() const { return client_size_; }
+  QRgb Background() const { return background_; }
+  double UserWidth() const { return user_width_; }
+  double UserHeight() const { return user_height_; }
+
+ private:
+  // ... implementation's own members
+  QImage image_;
+  QSize client_size_;
+  QRgb background_;
+  double user_width_ = 1;
+  double user_height_ = 1;
+};
+
+}  // namespace kletko
