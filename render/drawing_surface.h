@@ -5,6 +5,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include "pixel_grid.h"
+
 namespace kletko {
 
 // A retained picture with a user coordinate system. User coordinates are mapped linearly to
@@ -36,8 +38,18 @@ class DrawingSurface {
   double UserHeight() const { return user_height_; }
 
  private:
-  // ... implementation's own members
+  // User units to a device pixel column or row: floor(u * pixels / user size). A coordinate on
+  // the far edge (== pixels) is drawn on the last pixel so outer outlines show; anything else
+  // outside is left to the clipping.
+  int MapX(double x) const { return MapToPixel(x * pixel_width_ / user_width_, pixel_width_); }
+  int MapY(double y) const { return MapToPixel(y * pixel_height_ / user_height_, pixel_height_); }
+  static int MapToPixel(double scaled, int pixels);
+  // The image's pixels, fetched per operation: bits() detaches a copy someone may still hold.
+  PixelGrid Grid();
+
   QImage image_;
+  int pixel_width_ = 0;
+  int pixel_height_ = 0;
   QSize client_size_;
   QRgb background_;
   double user_width_ = 1;

@@ -1,0 +1,95 @@
+#include "drawing_surface.h"
+
+#include <cmath>
+
+namespace kletko {
+
+namespace {
+
+// RGB32 pixels always carry an opaque alpha byte.
+uint32_t Opaque(QRgb color) {
+  return color | 0xFF000000u;
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface(QSize client_size, qreal device_pixel_ratio, QRgb background)
+    : background_(background) {
+  Resize(client_size, device_pixel_ratio);
+}
+
+void DrawingSurface::Resize(QSize client_size, qreal device_pixel_ratio) {
+  if (!(device_pixel_ratio > 0))
+    device_pixel_ratio = 1;
+  client_size_ = client_size.expandedTo(QSize(0, 0));
+  const int width = static_cast<int>(std::lround(client_size_.width() * device_pixel_ratio));
+  const int height = static_cast<int>(std::lround(client_size_.height() * device_pixel_ratio));
+  if (width <= 0 || height <= 0) {
+    image_ = QImage();
+    pixel_width_ = pixel_height_ = 0;
+    return;
+  }
+  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(device_pixel_ratio);
+  pixel_width_ = width;
+  pixel_height_ = height;
+  ClearSurface();
+}
+
+void DrawingSurface::SetUserScale(double width, double height) {
+  // A scale is taken only as a whole, valid pair; NaN fails these tests too.
+  if (!(width > 0) || !(height > 0) || std::isinf(width) || std::isinf(height))
+    return;
+  user_width_ = width;
+  user_height_ = height;
+}
+
+void DrawingSurface::ClearSurface() {
+  if (!image_.isNull())
+    image_.fill(Opaque(background_));
+}
+
+void DrawingSurface::DrawPoint(double x, double y, QRgb color) {
+  PutPixel(Grid(), MapX(x), MapY(y), Opaque(color));
+}
+
+void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, QRgb color) {
+  PutLine(Grid(), MapX(x1), MapY(y1), MapX(x2), MapY(y2), Opaque(color));
+}
+
+void DrawingSurface::DrawBox(double x1, double y1, double x2, double y2, QRgb color) {
+  FrameRect(Grid(), MapX(x1), MapY(y1), MapX(x2), MapY(y2), Opaque(color));
+}
+
+void DrawingSurface::FillBox(double x1, double y1, double x2, double y2, QRgb color) {
+  FillRect(Grid(), MapX(x1), MapY(y1), MapX(x2), MapY(y2), Opaque(color));
+}
+
+QPointF DrawingSurface::ToUser(QPointF logical) const {
+  const double x =
+      client_size_.width() > 0 ? logical.x() * user_width_ / client_size_.width() : 0.0;
+  const double y =
+      client_size_.height() > 0 ? logical.y() * user_height_ / client_size_.height() : 0.0;
+  return {x, y};
+}
+
+int DrawingSurface::MapToPixel(double scaled, int pixels) {
+  const double pixel = std::floor(scaled);
+  // Coordinates far beyond any image are pulled in to the range the rasteriser handles; NaN
+  // goes outside with them and is clipped.
+  if (!(pixel >= -kMaxPixelCoordinate))
+    return -kMaxPixelCoordinate;
+  if (pixel > kMaxPixelCoordinate)
+    return kMaxPixelCoordinate;
+  const int column = static_cast<int>(pixel);
+  return column == pixels ? pixels - 1 : column;
+}
+
+PixelGrid DrawingSurface::Grid() {
+  if (image_.isNull())
+    return {};
+  return {reinterpret_cast<uint32_t*>(image_.bits()), pixel_width_, pixel_height_,
+          image_.bytesPerLine() / 4};
+}
+
+}  // namespace kletko

@@ -1,0 +1,44 @@
+#include "field_painting.h"
+
+#include <algorithm>
+
+#include "color_table.h"
+#include "draw_symbol.h"
+
+namespace kletko {
+
+void PaintField(const Document& document, DrawingSurface& field) {
+  const MatrixGeometry& geometry = document.Geometry();
+  const int view_width = geometry.ViewWidth();
+  const int view_height = geometry.ViewHeight();
+  field.SetUserScale(view_width, view_height);
+  field.ClearSurface();
+  if (view_width <= 0 || view_height <= 0)
+    return;
+
+  // View cells beyond the matrix keep the background, so the loops end at its last column and
+  // row; this also keeps a huge view size cheap.
+  const int first_column = geometry.FirstColumn();
+  const int first_row = geometry.FirstRow();
+  const int columns = std::min(view_width, geometry.Width() - first_column + 1);
+  const int rows = std::min(view_height, geometry.Height() - first_row + 1);
+  if (first_column < 1 || first_row < 1 || columns <= 0 || rows <= 0)
+    return;
+  const int layer = std::clamp(geometry.CurrentLayer(), 1, kMaxLayers);
+  const MatrixCells& cells = document.Cells();
+  const SymbolTable& symbols = document.Symbols();
+
+  // Column by column, each from the top: a cell's fill covers the shared edge of the cells
+  // above and to its left, and its outline draws that edge again.
+  for (int i = 0; i < columns; ++i) {
+    for (int j = 0; j < rows; ++j) {
+      field.FillBox(i, j, i + 1, j + 1, kCellBackColor);
+      const uint8_t code = cells.At(first_column + i, first_row + j, layer);
+      DrawSymbol(field, symbols.Shapes(code), i, j, 1, kElementsPerSymbol,
+                 EmptyElementRule::Skipped);
+      field.DrawBox(i, j, i + 1, j + 1, kGridLineColor);
+    }
+  }
+}
+
+}  // namespace kletko
