@@ -44,7 +44,7 @@ struct LineWalk {
   int64_t major_delta, minor_delta;  // major_delta >= minor_delta >= 0, major_delta > 0
   int major_sign, minor_sign;
   int major_size, minor_size;      // the grid's extent along each axis
-  int64_t major_step, minor_step;  // pixel offsets of one step along each axis
+  int64_t major_unit, minor_unit;  // pixel offsets of one pixel along each axis
 };
 
 // The steps k in [0, major_delta] whose major coordinate lies inside the grid.
@@ -74,16 +74,18 @@ void Walk(const PixelGrid& grid, const LineWalk& w, uint32_t color) {
       w.minor + w.minor_sign * ((last * twice_minor + w.major_delta) / twice_major);
   const int64_t count = last - first + 1;
   // Offsets rather than pointers: a clipped walk may pass outside the buffer between writes.
-  int64_t offset = major * w.major_step + minor * w.minor_step;
+  int64_t offset = major * w.major_unit + minor * w.minor_unit;
+  const int64_t major_step = w.major_sign * w.major_unit;
+  const int64_t minor_step = w.minor_sign * w.minor_unit;
   if (minor >= 0 && minor < w.minor_size && end_minor >= 0 && end_minor < w.minor_size) {
     // The minor coordinate is monotone, so both ends inside means every step is inside.
     for (int64_t k = 0; k < count; ++k) {
       grid.bits[offset] = color;
-      offset += w.major_step;
+      offset += major_step;
       rest += twice_minor;
       if (rest >= twice_major) {
         rest -= twice_major;
-        offset += w.minor_step;
+        offset += minor_step;
       }
     }
     return;
@@ -91,11 +93,11 @@ void Walk(const PixelGrid& grid, const LineWalk& w, uint32_t color) {
   for (int64_t k = 0; k < count; ++k) {
     if (minor >= 0 && minor < w.minor_size)
       grid.bits[offset] = color;
-    offset += w.major_step;
+    offset += major_step;
     rest += twice_minor;
     if (rest >= twice_major) {
       rest -= twice_major;
-      offset += w.minor_step;
+      offset += minor_step;
       minor += w.minor_sign;
     }
   }
@@ -140,9 +142,9 @@ void PutLine(const PixelGrid& grid, int x1, int y1, int x2, int y2, uint32_t col
   const int sx = x2 >= x1 ? 1 : -1;
   const int sy = y2 >= y1 ? 1 : -1;
   if (dx >= dy) {
-    Walk(grid, {x1, y1, dx, dy, sx, sy, grid.width, grid.height, sx, sy * grid.stride}, color);
+    Walk(grid, {x1, y1, dx, dy, sx, sy, grid.width, grid.height, 1, grid.stride}, color);
   } else {
-    Walk(grid, {y1, x1, dy, dx, sy, sx, grid.height, grid.width, sy * grid.stride, sx}, color);
+    Walk(grid, {y1, x1, dy, dx, sy, sx, grid.height, grid.width, grid.stride, 1}, color);
   }
 }
 
