@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+namespace kletko::testing {
+
+// The main window's Qt Test suites, run one after another by one program.
+std::unique_ptr<QObject> MakeShellTests();
+std::unique_ptr<QObject> MakeEditingTests();
+std::unique_ptr<QObject> MakeCommandTests();
+std::unique_ptr<QObject> MakeClosingTests();
+
+}  // namespace kletko::testing

@@ -1,0 +1,121 @@
+// The main window as a whole: start-up, named controls, design places, layout and position.
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "main_window_fixture.h"
+#include "main_window_tests.h"
+
+namespace kletko::testing {
+namespace {
+
+class ShellTests : public QObject {
+  Q_OBJECT
+
+ private:
+  // Resizes the window so that its client area below the menu bar is `client`.
+  static void ResizeClient(FormMain& window, QSize client) {
+    const QSize extra = window.size() - window.centralWidget()->size();
+    window.resize(client + extra);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.centralWidget()->size(), client);
+  }
+
+ private slots:
+  void startUpShowsAnUntitledClearedDocument() {
+    MainWindowFixture f;
+    QCOMPARE(f.window->objectName(), QStringLiteral("FormMain"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Клеткограф"));
+    for (const char* name : {"Tool", "Tools", "Field"})
+      QVERIFY2(f.Find<SurfaceView>(name) != nullptr, name);
+    for (const char* name : {"VScroll", "LScroll", "HScroll"})
+      QVERIFY2(f.ScrollBar(name) != nullptr, name);
+    QVERIFY(f.Find<QStatusBar>("StatusBar") != nullptr);
+    QVERIFY(f.Find<QToolBar>("tbToolBar") != nullptr);
+    auto* timer = f.Find<QTimer>("Timer1");
+    QVERIFY(timer != nullptr);
+    QCOMPARE(timer->interval(), 50);
+    QVERIFY(timer->isActive());
+    // New ran with the caption and the preview first, the palette last, and asked nothing.
+    const QStringList calls = f.dialogs.CallsWithoutProgressValues();
+    QCOMPARE(calls.first(), QStringLiteral("UpdateCaption"));
+    QCOMPARE(calls.at(1), QStringLiteral("SelectTool"));
+    QVERIFY(calls.contains(QStringLiteral("ProgressMaximum|10")));
+    QCOMPARE(calls.last(), QStringLiteral("PaintTools"));
+    QVERIFY(f.dialogs.unexpected.isEmpty());
+    QCOMPARE(f.window->StatusText(), QString());
+    // The scroll bars show the start-up geometry.
+    for (const char* name : {"HScroll", "VScroll"}) {
+      QCOMPARE(f.ScrollBar(name)->minimum(), 1);
+      QCOMPARE(f.ScrollBar(name)->maximum(), 10);
+      QCOMPARE(f.ScrollBar(name)->pageStep(), 10);
+      QCOMPARE(f.ScrollBar(name)->value(), 1);
+    }
+    QCOMPARE(f.ScrollBar("LScroll")->maximum(), 1);
+  }
+
+  void controlsSitAtTheirDesignPlaces() {
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.window->centralWidget()->size(), QSize(792, 691));
+    QCOMPARE(f.Field()->geometry(), QRect(144, 24, 630, 632));
+    QCOMPARE(f.Field()->contentsRect().size(), QSize(626, 628));
+    QCOMPARE(f.Tool()->geometry(), QRect(0, 24, 144, 144));
+    QCOMPARE(f.Tool()->contentsRect().size(), QSize(140, 140));
+    QCOMPARE(f.Tools()->geometry(), QRect(0, 168, 144, 518));
+    QCOMPARE(f.Tools()->contentsRect().size(), QSize(140, 514));
+    QCOMPARE(f.ScrollBar("VScroll")->geometry(), QRect(775, 24, 17, 559));
+    QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(775, 583, 17, 73));
+    QCOMPARE(f.ScrollBar("HScroll")->geometry(), QRect(144, 657, 631, 17));
+    QCOMPARE(f.Find<QStatusBar>("StatusBar")->geometry(), QRect(0, 674, 792, 17));
+    QCOMPARE(f.Find<QToolBar>("tbToolBar")->geometry(), QRect(0, 0, 792, 24));
+  }
+
+  void layoutStopsSilentlyWhenTheWindowIsTooSmall() {
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    ResizeClient(*f.window, QSize(300, 100));
+    // Heights 59 to 131: the field's size and VScroll's left edge change, nothing else.
+    QCOMPARE(f.Field()->geometry(), QRect(144, 24, 138, 41));
+    QCOMPARE(f.ScrollBar("VScroll")->geometry(), QRect(283, 24, 17, 559));
+    QCOMPARE(f.ScrollBar("HScroll")->geometry(), QRect(144, 657, 631, 17));
+    QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(775, 583, 17, 73));
+    // Narrower than 162: nothing moves, the bars still follow the width.
+    ResizeClient(*f.window, QSize(150, 400));
+    QCOMPARE(f.Field()->geometry(), QRect(144, 24, 138, 41));
+    QCOMPARE(f.Find<QToolBar>("tbToolBar")->width(), 150);
+    // Back to a roomy size: everything follows again and the field is repainted to fit.
+    ResizeClient(*f.window, QSize(1000, 800));
+    QCOMPARE(f.Field()->geometry(), QRect(144, 24, 838, 741));
+    QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(983, 692, 17, 73));
+    QVERIFY(f.window->Tick());
+    QCOMPARE(f.Field()->Surface().Image().width(), 834);
+  }
+
+  void positionComesFromTheStoreAndSizeFromTheDesign() {
+    MainWindowFixture f;
+    QCOMPARE(f.window->pos(), QPoint(67, 67));  // 1000 / 15 on a first start
+    f.settings.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("1500"));
+    f.settings.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("-3000"));
+    f.settings.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("30000"));
+    f.Restart();
+    QCOMPARE(f.window->pos(), QPoint(100, -200));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.window->centralWidget()->size(), QSize(792, 691));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> MakeShellTests() {
+  return std::make_unique<ShellTests>();
+}
+
+}  // namespace kletko::testing
+
+#include "shell_test.moc"

@@ -1,0 +1,209 @@
+#include "form_main.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+
+#include "color_table.h"
+#include "field_painting.h"
+#include "main_layout.h"
+#include "main_menus.h"
+#include "main_toolbar.h"
+#include "palette_painting.h"
+#include "program_emblem.h"
+#include "qt_user_dialogs.h"
+#include "start_up.h"
+#include "surface_view.h"
+#include "window_dialogs.h"
+#include "window_settings.h"
+
+namespace kletko {
+
+namespace {
+
+constexpr int kTickMilliseconds = 50;
+
+QScrollBar* MakeScrollBar(Qt::Orientation orientation, const char* name, QWidget* parent) {
+  auto* bar = new QScrollBar(orientation, parent);
+  bar->setObjectName(QLatin1String(name));
+  bar->setFocusPolicy(Qt::NoFocus);
+  return bar;
+}
+
+// A scroll bar shows one axis of the geometry. A maximum below the minimum leaves the minimum
+// as the only value, as the axis itself does.
+void MirrorAxis(QScrollBar& bar, const ScrollAxis& axis) {
+  const QSignalBlocker blocker(&bar);
+  bar.setRange(axis.Minimum(), std::max(axis.Minimum(), axis.Maximum()));
+  bar.setSingleStep(axis.SmallChange());
+  bar.setPageStep(axis.LargeChange());
+  bar.setValue(axis.Value());
+}
+
+}  // namespace
+
+FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend)
+    : document_(document), settings_(settings), editing_(document) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowIcon(ProgramEmblem());
+  if (backend == nullptr) {
+    qt_dialogs_ = std::make_unique<QtUserDialogs>(
+        this, MainWindowRequests{{}, {}, {}, [this](bool busy) { SetBusy(busy); }});
+    backend = qt_dialogs_.get();
+  }
+  dialogs_ = std::make_unique<WindowDialogs>(
+      *backend, WindowDialogs::Redraws{[this] { PaintTools(); }, [this] { SelectTool(); },
+                                       [this] { UpdateCaption(); }});
+  CreateControls();
+  ConnectGeometry();
+  ConnectSurfaces();
+  BuildMainMenus(*menuBar(), *this, [this](MainCommand command) { RunCommand(command); });
+  BuildMainToolbar(*toolbar_, [this](const QString& key) { DispatchToolbarKey(key); });
+  resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
+  move(ReadWindowPosition(settings_));
+  StartUp();
+}
+
+FormMain::~FormMain() = default;
+
+void FormMain::CreateControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client_);
+  client_->installEventFilter(this);
+
+  toolbar_ = new QToolBar(client_);
+  toolbar_->setObjectName(QStringLiteral("tbToolBar"));
+  const QRgb face = palette().color(QPalette::Button).rgb();
+  const QRgb workspace = palette().color(QPalette::Dark).rgb();
+  tool_ = new SurfaceView(QStringLiteral("Tool"), kCellBackColor, client_);
+  tool_->setGeometry(0, kToolTop, kPanelWidth, kPanelWidth);
+  tools_ = new SurfaceView(QStringLiteral("Tools"), face, client_);
+  tools_->setGeometry(0, kToolsTop, kPanelWidth, kToolsHeight);
+  field_ = new SurfaceView(QStringLiteral("Field"), workspace, client_);
+  vscroll_ = MakeScrollBar(Qt::Vertical, "VScroll", client_);
+  lscroll_ = MakeScrollBar(Qt::Vertical, "LScroll", client_);
+  hscroll_ = MakeScrollBar(Qt::Horizontal, "HScroll", client_);
+  status_bar_ = new QStatusBar(client_);
+  status_bar_->setObjectName(QStringLiteral("StatusBar"));
+  status_panel_ = new QLabel(status_bar_);
+  status_panel_->setObjectName(QStringLiteral("StatusPanel"));
+  status_bar_->addWidget(status_panel_, 1);
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+  ApplyLayout(QSize(kDesignClientWidth, kDesignClientHeight));
+}
+
+void FormMain::ConnectGeometry() {
+  MatrixGeometry& geometry = document_.Geometry();
+  connect(&geometry, &MatrixGeometry::Changed, this, [this] { MirrorGeometry(); });
+  connect(&geometry, &MatrixGeometry::ViewPositionChanged, this,
+          [this] { status_panel_->setText(ViewReadout(document_.Geometry())); });
+  connect(hscroll_, &QScrollBar::valueChanged, this,
+          [this](int value) { document_.Geometry().SetFirstColumn(value); });
+  connect(vscroll_, &QScrollBar::valueChanged, this,
+          [this](int value) { document_.Geometry().SetFirstRow(value); });
+  connect(lscroll_, &QScrollBar::valueChanged, this,
+          [this](int value) { document_.Geometry().SetCurrentLayer(value); });
+  MirrorGeometry();
+}
+
+void FormMain::MirrorGeometry() {
+  const MatrixGeometry& geometry = document_.Geometry();
+  MirrorAxis(*hscroll_, geometry.Columns());
+  MirrorAxis(*vscroll_, geometry.Rows());
+  MirrorAxis(*lscroll_, geometry.Layers());
+}
+
+void FormMain::StartUp() {
+  StartUpDocument(document_, *dialogs_);
+  timer_started_ = true;
+  timer_->start(kTickMilliseconds);
+}
+
+void FormMain::SetBusy(bool busy) {
+  if (busy)
+    timer_->stop();
+  else if (timer_started_)
+    timer_->start(kTickMilliseconds);
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize)
+    ApplyLayout(client_->size());
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FormMain::ApplyLayout(QSize client) {
+  const int width = client.width();
+  const int height = client.height();
+  // The two bars follow the width by docking, whatever the layout does.
+  toolbar_->setGeometry(0, 0, width, kToolBarHeight);
+  status_bar_->setGeometry(0, height - kStatusBarHeight, width, kStatusBarHeight);
+  status_bar_->raise();
+
+  const MainLayout layout = ComputeMainLayout(width, height);
+  const int steps = layout.steps_done;
+  const QRect field = field_->geometry();
+  field_->setGeometry(kPanelWidth, kFieldTop, steps >= 1 ? layout.field_width : field.width(),
+                      steps >= 2 ? layout.field_height : field.height());
+  const QRect vscroll = vscroll_->geometry();
+  vscroll_->setGeometry(steps >= 3 ? layout.vscroll_left : vscroll.x(), kFieldTop,
+                        kScrollBarThickness, steps >= 4 ? layout.vscroll_height : vscroll.height());
+  const QRect hscroll = hscroll_->geometry();
+  hscroll_->setGeometry(kPanelWidth, steps >= 5 ? layout.hscroll_top : hscroll.y(),
+                        steps >= 6 ? layout.hscroll_width : hscroll.width(), kScrollBarThickness);
+  const QRect lscroll = lscroll_->geometry();
+  lscroll_->setGeometry(steps >= 7 ? layout.lscroll_left : lscroll.x(),
+                        steps >= 8 ? layout.lscroll_top : lscroll.y(), kScrollBarThickness,
+                        kLScrollHeight);
+  if (layout.PaletteRedrawn())
+    PaintTools();
+}
+
+bool FormMain::Tick() {
+  const bool refitted = field_->FitSurface();
+  const quint64 change_count = document_.ChangeCount();
+  if (painted_once_ && !refitted && change_count == painted_change_count_)
+    return false;
+  PaintField(document_, field_->Surface());
+  field_->ShowSurface();
+  painted_once_ = true;
+  painted_change_count_ = change_count;
+  return true;
+}
+
+void FormMain::PaintTools() {
+  tools_->FitSurface();
+  kletko::PaintTools(document_.Symbols(), tools_->Surface());
+  tools_->ShowSurface();
+}
+
+void FormMain::SelectTool() {
+  tool_->FitSurface();
+  kletko::SelectTool(document_.Symbols(), document_.SelectedCode(), tool_->Surface());
+  tool_->ShowSurface();
+}
+
+void FormMain::UpdateCaption() {
+  setWindowTitle(document_.CaptionText());
+}
+
+QString FormMain::StatusText() const {
+  return status_panel_->text();
+}
+
+UserDialogs& FormMain::Dialogs() {
+  return *dialogs_;
+}
+
+}  // namespace kletko

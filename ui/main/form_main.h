@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointF>
+#include <QPointer>
+#include <memory>
+
+#include "cell_editing.h"
+#include "document.h"
+#include "main_commands.h"
+#include "user_dialogs.h"
+
+class QLabel;
+class QScrollBar;
+class QSettings;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+
+namespace kletko {
+
+class QtUserDialogs;
+class SurfaceView;
+class WindowDialogs;
+
+// The main window: toolbar, preview, palette, field, scroll bars that mirror the document's
+// geometry, status bar and the redraw timer. It owns no document state; it shows the document
+// and turns the user's input into document changes and commands.
+class FormMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `backend` answers questions and file dialogs and drives the progress window; null means the
+  // real message boxes, file dialogs and progress window. Creating the window restores its
+  // position from `settings` and runs the start-up sequence.
+  FormMain(Document& document, QSettings& settings, UserDialogs* backend = nullptr);
+  ~FormMain() override;
+
+  // Redraws the palette, the preview, the caption.
+  void PaintTools();
+  void SelectTool();
+  void UpdateCaption();
+
+  void RunCommand(MainCommand command);
+  // A toolbar click, by the button's key.
+  void DispatchToolbarKey(const QString& key);
+
+  // The text of the status bar's panel.
+  QString StatusText() const;
+  UserDialogs& Dialogs();
+
+  // The redraw tick: repaints the field when the document or the field's size changed since
+  // the last paint. Returns whether it painted.
+  bool Tick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectGeometry();
+  void ConnectSurfaces();
+  void MirrorGeometry();
+  void ApplyLayout(QSize client);
+  void StartUp();
+  void SetBusy(bool busy);
+
+  void FieldPressed(int button, QPointF user);
+  void FieldMoved(int buttons, QPointF user);
+  void PalettePressed(int button, QPointF user);
+  void KeyDown(int virtual_key);
+
+  bool ConfirmClose();
+  void CloseOtherWindows();
+  void OpenModal(const char* object_name, const char* caption);
+  void ShowHelp();
+  void MarkModified();
+
+  Document& document_;
+  QSettings& settings_;
+  std::unique_ptr<QtUserDialogs> qt_dialogs_;
+  std::unique_ptr<WindowDialogs> dialogs_;
+  CellEditing editing_;
+
+  QWidget* client_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  SurfaceView* tool_ = nullptr;
+  SurfaceView* tools_ = nullptr;
+  SurfaceView* field_ = nullptr;
+  QScrollBar* vscroll_ = nullptr;
+  QScrollBar* lscroll_ = nullptr;
+  QScrollBar* hscroll_ = nullptr;
+  QStatusBar* status_bar_ = nullptr;
+  QLabel* status_panel_ = nullptr;
+  QTimer* timer_ = nullptr;
+  QPointer<QWidget> help_window_;
+
+  bool timer_started_ = false;
+  bool painted_once_ = false;
+  quint64 painted_change_count_ = 0;
+};
+
+}  // namespace kletko

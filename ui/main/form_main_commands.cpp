@@ -1,0 +1,135 @@
+// The main window's commands and its closing sequence.
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+
+#include "export_command.h"
+#include "file_commands.h"
+#include "form_main.h"
+#include "main_toolbar.h"
+#include "new_command.h"
+#include "pending_windows.h"
+#include "qt_user_dialogs.h"
+#include "symbol_commands.h"
+#include "texts.h"
+#include "window_dialogs.h"
+#include "window_settings.h"
+
+namespace kletko {
+
+void FormMain::RunCommand(MainCommand command) {
+  UserDialogs& ui = *dialogs_;
+  switch (command) {
+    case MainCommand::New:
+      NewCommand(document_, ui);
+      break;
+    case MainCommand::Open:
+      OpenCommand(document_, ui);
+      break;
+    case MainCommand::Save:
+      SaveCommand(document_, ui);
+      break;
+    case MainCommand::SaveAs:
+      SaveAsCommand(document_, ui);
+      break;
+    case MainCommand::Exit:
+      close();
+      break;
+    case MainCommand::Cut:
+    case MainCommand::Paste:
+      MarkModified();
+      break;
+    case MainCommand::Copy:
+      break;
+    case MainCommand::MatrixDimensions:
+      OpenModal("FormSize", "Размеры матрицы");
+      break;
+    case MainCommand::SaveToBinaryFile:
+      ExportBinaryCommand(document_, ui);
+      break;
+    case MainCommand::CodeIntoText:
+      OpenModal("FormCoding", "Кодирование матрицы в текст");
+      break;
+    case MainCommand::SymbolEditor:
+      OpenModal("ToolEdit", "Редактор условных обозначений");
+      break;
+    case MainCommand::ClearAllSymbols:
+      ClearAllSymbolsCommand(document_, ui);
+      break;
+    case MainCommand::LoadSymbols:
+      LoadSymbolFileCommand(document_, ui);
+      break;
+    case MainCommand::SaveSymbols:
+      SaveSymbolFileCommand(document_, ui);
+      break;
+    case MainCommand::Help:
+      ShowHelp();
+      break;
+    case MainCommand::About:
+      OpenModal("FormAbout", "О программе...");
+      break;
+  }
+}
+
+void FormMain::DispatchToolbarKey(const QString& key) {
+  if (const auto command = ToolbarCommandOfKey(key))
+    RunCommand(*command);
+}
+
+void FormMain::MarkModified() {
+  document_.SetModified(true);
+  UpdateCaption();
+}
+
+void FormMain::OpenModal(const char* object_name, const char* caption) {
+  QDialog* dialog =
+      MakePendingWindow(this, QString::fromUtf8(object_name), QString::fromUtf8(caption));
+  dialog->exec();
+}
+
+void FormMain::ShowHelp() {
+  if (help_window_ == nullptr) {
+    help_window_ = MakePendingWindow(
+        this, QStringLiteral("FormHelp"),
+        QString::fromUtf8(texts::kProgramTitle) + QString::fromUtf8(" - справка"));
+  }
+  help_window_->show();
+  help_window_->raise();
+  help_window_->activateWindow();
+}
+
+// Unsaved work is offered for saving, as New does; Cancel, or a save that did not complete,
+// keeps the program running.
+bool FormMain::ConfirmClose() {
+  return ConfirmDiscard(document_, *dialogs_, QString(),
+                        [this] { return SaveCommand(document_, *dialogs_); });
+}
+
+// Every other window of the program, shown or hidden, is closed and destroyed, the most
+// recently made first.
+void FormMain::CloseOtherWindows() {
+  const QObjectList children = this->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* widget = qobject_cast<QWidget*>(*it);
+    // Menus are windows to Qt but parts of this one.
+    if (widget != nullptr && widget->isWindow() && qobject_cast<QMenu*>(widget) == nullptr) {
+      widget->close();
+      delete widget;
+    }
+  }
+}
+
+void FormMain::closeEvent(QCloseEvent* event) {
+  if (!ConfirmClose()) {
+    event->ignore();
+    return;
+  }
+  CloseOtherWindows();
+  if (!isMinimized())
+    WriteWindowPlacement(settings_, frameGeometry());
+  timer_->stop();
+  event->accept();
+}
+
+}  // namespace kletko

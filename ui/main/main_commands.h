@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kletko {
+
+// Every command that the main window's menus, toolbar and shortcuts run.
+enum class MainCommand {
+  New,
+  Open,
+  Save,
+  SaveAs,
+  Exit,
+  Cut,
+  Copy,
+  Paste,
+  MatrixDimensions,
+  SaveToBinaryFile,
+  CodeIntoText,
+  SymbolEditor,
+  ClearAllSymbols,
+  LoadSymbols,
+  SaveSymbols,
+  Help,
+  About,
+};
+
+}  // namespace kletko

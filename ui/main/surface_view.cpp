@@ -1,0 +1,70 @@
+#include "surface_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "virtual_keys.h"
+
+namespace kletko {
+
+namespace {
+constexpr int kSunkenBorder = 2;
+}
+
+SurfaceView::SurfaceView(const QString& object_name, QRgb background, QWidget* parent)
+    : QFrame(parent), surface_(QSize(), 1.0, background) {
+  setObjectName(object_name);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(kSunkenBorder);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  painter.drawImage(contentsRect().topLeft(), surface_.Image());
+}
+
+bool SurfaceView::FitSurface() {
+  const QSize client = contentsRect().size();
+  if (client == surface_.ClientSize() && devicePixelRatioF() == pixel_ratio_)
+    return false;
+  pixel_ratio_ = devicePixelRatioF();
+  surface_.Resize(client, pixel_ratio_);
+  return true;
+}
+
+void SurfaceView::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  FitSurface();
+}
+
+QPointF SurfaceView::ToUser(QPointF widget_position) const {
+  return surface_.ToUser(widget_position - QPointF(contentsRect().topLeft()));
+}
+
+void SurfaceView::mousePressEvent(QMouseEvent* event) {
+  emit Pressed(ButtonValueOf(event->button()), ToUser(event->position()));
+}
+
+void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
+  emit Moved(ButtonsValueOf(event->buttons()), ToUser(event->position()));
+}
+
+void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
+  emit Released(ButtonValueOf(event->button()), ToUser(event->position()));
+}
+
+void SurfaceView::keyPressEvent(QKeyEvent* event) {
+  const int key = VirtualKeyOf(event->key());
+  if (key == 0) {
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  emit KeyDown(key);
+}
+
+}  // namespace kletko

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointF>
+
+#include "drawing_surface.h"
+
+namespace kletko {
+
+// A picture box: a sunken frame whose client area shows a retained DrawingSurface. It reports
+// presses, moves, releases and keys in the surface's user units, with the button values left 1,
+// right 2, middle 4. While a button is held the view keeps the mouse, so moves outside it are
+// still reported.
+class SurfaceView : public QFrame {
+  Q_OBJECT
+
+ public:
+  SurfaceView(const QString& object_name, QRgb background, QWidget* parent);
+
+  DrawingSurface& Surface() { return surface_; }
+  const DrawingSurface& Surface() const { return surface_; }
+  // Shows what was drawn on the surface since the last call.
+  void ShowSurface() { update(contentsRect()); }
+  // Re-makes the surface when the client size or the pixel ratio changed; returns whether it did.
+  bool FitSurface();
+
+ signals:
+  void Pressed(int button, QPointF user);
+  void Moved(int buttons, QPointF user);
+  void Released(int button, QPointF user);
+  void KeyDown(int virtual_key);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QPointF ToUser(QPointF widget_position) const;
+
+  DrawingSurface surface_;
+  qreal pixel_ratio_ = 1.0;
+};
+
+}  // namespace kletko

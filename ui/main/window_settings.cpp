@@ -1,0 +1,47 @@
+#include "window_settings.h"
+
+#include <QSettings>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace kletko {
+
+namespace {
+
+constexpr char kSection[] = "Settings";
+
+// A stored value in 1/1440 inch to pixels. A value that is no number counts as missing; huge
+// numbers are kept within what a window position can hold.
+int ReadPixels(QSettings& settings, const char* key) {
+  bool ok = false;
+  const qlonglong twips = settings.value(QLatin1String(key)).toString().trimmed().toLongLong(&ok);
+  const double value = ok ? static_cast<double>(twips) : kDefaultPositionTwips;
+  const double limit = 1e7;
+  return static_cast<int>(std::lround(std::clamp(value / kTwipsPerPixel, -limit, limit)));
+}
+
+void WriteTwips(QSettings& settings, const char* key, int pixels) {
+  settings.setValue(QLatin1String(key), QString::number(qlonglong{pixels} * kTwipsPerPixel));
+}
+
+}  // namespace
+
+QPoint ReadWindowPosition(QSettings& settings) {
+  settings.beginGroup(QLatin1String(kSection));
+  const QPoint position(ReadPixels(settings, "MainLeft"), ReadPixels(settings, "MainTop"));
+  settings.endGroup();
+  return position;
+}
+
+void WriteWindowPlacement(QSettings& settings, const QRect& frame) {
+  settings.beginGroup(QLatin1String(kSection));
+  WriteTwips(settings, "MainLeft", frame.left());
+  WriteTwips(settings, "MainTop", frame.top());
+  WriteTwips(settings, "MainWidth", frame.width());
+  WriteTwips(settings, "MainHeight", frame.height());
+  settings.endGroup();
+  settings.sync();
+}
+
+}  // namespace kletko

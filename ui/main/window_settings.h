@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QSettings;
+
+namespace kletko {
+
+// 1/1440 inch per pixel at 96 dots per inch.
+inline constexpr int kTwipsPerPixel = 15;
+// The position read when a key is missing or holds no number.
+inline constexpr int kDefaultPositionTwips = 1000;
+
+// The main window's place kept between runs, under the section "Settings": "MainLeft" and
+// "MainTop" are read at start, all four keys are written at closing, values in 1/1440 inch as
+// decimal text.
+QPoint ReadWindowPosition(QSettings& settings);
+void WriteWindowPlacement(QSettings& settings, const QRect& frame);
+
+}  // namespace kletko
