@@ -74,15 +74,17 @@ QPointF DrawingSurface::ToUser(QPointF logical) const {
 }
 
 int DrawingSurface::MapToPixel(double scaled, int pixels) {
-  const double pixel = std::floor(scaled);
   // Coordinates far beyond any image are pulled in to the range the rasteriser handles; NaN
   // goes outside with them and is clipped.
-  if (!(pixel >= -kMaxPixelCoordinate))
+  if (!(scaled >= -kMaxPixelCoordinate))
     return -kMaxPixelCoordinate;
-  if (pixel > kMaxPixelCoordinate)
+  if (scaled > kMaxPixelCoordinate)
     return kMaxPixelCoordinate;
-  const int column = static_cast<int>(pixel);
-  return column == pixels ? pixels - 1 : column;
+  // floor() by truncation: a library call here would cost more than the pixels of a shape.
+  int pixel = static_cast<int>(scaled);
+  if (pixel > scaled)
+    --pixel;
+  return pixel == pixels ? pixels - 1 : pixel;
 }
 
 PixelGrid DrawingSurface::Grid() {

@@ -115,10 +115,16 @@ void FillRect(const PixelGrid& grid, int x1, int y1, int x2, int y2, uint32_t co
     std::swap(x1, x2);
   if (y1 > y2)
     std::swap(y1, y2);
+  // Clipped once, then every row is one run.
+  const int left = std::max(x1, 0);
+  const int right = std::min(x2, grid.width - 1);
   const int top = std::max(y1, 0);
   const int bottom = std::min(y2, grid.height - 1);
-  for (int y = top; y <= bottom; ++y)
-    FillRow(grid, y, x1, x2, color);
+  if (left > right || top > bottom)
+    return;
+  uint32_t* row = grid.bits + top * grid.stride;
+  for (int y = top; y <= bottom; ++y, row += grid.stride)
+    std::fill(row + left, row + right + 1, color);
 }
 
 void FrameRect(const PixelGrid& grid, int x1, int y1, int x2, int y2, uint32_t color) {

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "busy_scene.h"
+#include "field_painting.h"
+#include "palette_painting.h"
+#include "qpainter_reference.h"
+
+namespace kletko {
+namespace {
+
+// The field's client area at the largest view, and the palette's.
+constexpr QSize kFieldSize(626, 628);
+constexpr QSize kToolsSize(140, 514);
+constexpr QRgb kWorkspace = qRgb(171, 171, 171);
+constexpr QRgb kFace = qRgb(240, 240, 240);
+
+const Document& BusyDocument() {
+  static Document* document = [] {
+    auto* made = new Document;
+    MakeBusyField(*made);
+    return made;
+  }();
+  return *document;
+}
+
+void BM_PaintField(benchmark::State& state) {
+  const Document& document = BusyDocument();
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  for (auto _ : state) {
+    PaintField(document, field);
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintField)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintField_QPainterReference(benchmark::State& state) {
+  const Document& document = BusyDocument();
+  QImage image(kFieldSize, QImage::Format_RGB32);
+  for (auto _ : state) {
+    PaintFieldWithQPainter(document, image, kWorkspace);
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintField_QPainterReference)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintTools(benchmark::State& state) {
+  const Document& document = BusyDocument();
+  DrawingSurface tools(kToolsSize, 1, kFace);
+  for (auto _ : state) {
+    PaintTools(document.Symbols(), tools);
+    benchmark::DoNotOptimize(tools.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintTools)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintTools_QPainterReference(benchmark::State& state) {
+  const Document& document = BusyDocument();
+  QImage image(kToolsSize, QImage::Format_RGB32);
+  image.fill(kFace);
+  for (auto _ : state) {
+    PaintToolsWithQPainter(document.Symbols(), image);
+    benchmark::DoNotOptimize(image.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintTools_QPainterReference)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kletko
