@@ -47,9 +47,13 @@ class QtUserDialogs : public UserDialogs {
   FormLine* ProgressWindow() const;
 
  private:
+  QString ChooseFile(const QString& title, const QString& filter, bool to_open);
+
   QWidget* owner_;
   MainWindowRequests requests_;
   QPointer<FormLine> progress_;
+  bool busy_ = false;
+  QString last_directory_;
 };
 
 }  // namespace kletko

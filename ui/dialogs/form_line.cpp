@@ -1,0 +1,119 @@
+#include "form_line.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+namespace kletko {
+
+namespace {
+
+// How long a first show waits for the window system to map the window before the work starts.
+constexpr int kExposeWaitMs = 500;
+
+}  // namespace
+
+FormLine::FormLine(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      bar_(new QProgressBar(this)) {
+  setObjectName(QStringLiteral("FormLine"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  bar_->setObjectName(QStringLiteral("ProgressBar1"));
+  bar_->setOrientation(Qt::Horizontal);
+  bar_->setTextVisible(false);
+  bar_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  bar_->setRange(0, 1);
+  bar_->setValue(0);
+  bar_->installEventFilter(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar_);
+}
+
+void FormLine::ShowAndPaint() {
+  CentreOnOwnerScreen();
+  show();
+  WaitUntilExposed();
+  // The frame is known only now; centre again if it moved the window off the centre.
+  CentreOnOwnerScreen();
+  repaint();
+}
+
+void FormLine::SetCaption(const QString& caption) {
+  setWindowTitle(caption);
+}
+
+void FormLine::SetMaximum(int maximum) {
+  maximum_ = std::max(maximum, 0);
+  // A range of 0..0 would turn the bar into an animated busy indicator; one step keeps it a
+  // plain, empty bar.
+  bar_->setRange(0, std::max(maximum_, 1));
+  bar_->setValue(0);
+  RepaintIfLengthChanged();
+}
+
+void FormLine::SetValue(int value) {
+  bar_->setValue(std::clamp(value, 0, maximum_));
+  RepaintIfLengthChanged();
+}
+
+bool FormLine::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == bar_ && event->type() == QEvent::Paint)
+    painted_length_ = DrawnLength(bar_->value());
+  return QWidget::eventFilter(watched, event);
+}
+
+void FormLine::closeEvent(QCloseEvent* event) {
+  // The caller alone hides the window; the window system's close request is refused.
+  if (event->spontaneous())
+    event->ignore();
+  else
+    QWidget::closeEvent(event);
+}
+
+void FormLine::CentreOnOwnerScreen() {
+  QWidget* owner = parentWidget();
+  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  if (frame.topLeft() != pos())
+    move(frame.topLeft());
+}
+
+void FormLine::WaitUntilExposed() {
+  const QDeadlineTimer deadline(kExposeWaitMs);
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QWindow* window = windowHandle();
+    if (!window || window->isExposed() || deadline.hasExpired())
+      return;
+    QThread::msleep(2);
+  }
+}
+
+int FormLine::DrawnLength(int value) const {
+  if (maximum_ <= 0 || value <= 0)
+    return 0;
+  return static_cast<int>(qint64(value) * bar_->width() / maximum_);
+}
+
+void FormLine::RepaintIfLengthChanged() {
+  if (DrawnLength(bar_->value()) != painted_length_)
+    bar_->repaint();
+}
+
+}  // namespace kletko
