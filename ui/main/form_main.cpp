@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStatusBar>
+#include <QSizeGrip>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -92,15 +92,24 @@ void FormMain::CreateControls() {
   vscroll_ = MakeScrollBar(Qt::Vertical, "VScroll", client_);
   lscroll_ = MakeScrollBar(Qt::Vertical, "LScroll", client_);
   hscroll_ = MakeScrollBar(Qt::Horizontal, "HScroll", client_);
-  status_bar_ = new QStatusBar(client_);
-  status_bar_->setObjectName(QStringLiteral("StatusBar"));
-  status_panel_ = new QLabel(status_bar_);
-  status_panel_->setObjectName(QStringLiteral("StatusPanel"));
-  status_bar_->addWidget(status_panel_, 1);
+  CreateStatusBar();
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("Timer1"));
   connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
   ApplyLayout(QSize(kDesignClientWidth, kDesignClientHeight));
+}
+
+// A status bar of one sunken text panel, with a size grip in the corner. Its own widget rather
+// than a QStatusBar, which keeps a fixed gap above its panels that a 17-pixel bar cannot spare.
+void FormMain::CreateStatusBar() {
+  status_bar_ = new QFrame(client_);
+  status_bar_->setObjectName(QStringLiteral("StatusBar"));
+  status_bar_->setAutoFillBackground(true);
+  status_panel_ = new QLabel(status_bar_);
+  status_panel_->setObjectName(QStringLiteral("StatusPanel"));
+  status_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_panel_->setIndent(2);
+  size_grip_ = new QSizeGrip(status_bar_);
 }
 
 void FormMain::ConnectGeometry() {
@@ -149,7 +158,8 @@ void FormMain::ApplyLayout(QSize client) {
   // The two bars follow the width by docking, whatever the layout does.
   toolbar_->setGeometry(0, 0, width, kToolBarHeight);
   status_bar_->setGeometry(0, height - kStatusBarHeight, width, kStatusBarHeight);
-  status_bar_->raise();
+  status_panel_->setGeometry(0, 0, std::max(0, width - kStatusBarHeight - 3), kStatusBarHeight);
+  size_grip_->setGeometry(width - kStatusBarHeight, 0, kStatusBarHeight, kStatusBarHeight);
 
   const MainLayout layout = ComputeMainLayout(width, height);
   const int steps = layout.steps_done;

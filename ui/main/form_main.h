@@ -13,7 +13,8 @@
 class QLabel;
 class QScrollBar;
 class QSettings;
-class QStatusBar;
+class QFrame;
+class QSizeGrip;
 class QTimer;
 class QToolBar;
 
@@ -59,6 +60,7 @@ class FormMain : public QMainWindow {
 
  private:
   void CreateControls();
+  void CreateStatusBar();
   void ConnectGeometry();
   void ConnectSurfaces();
   void MirrorGeometry();
@@ -91,7 +93,8 @@ class FormMain : public QMainWindow {
   QScrollBar* vscroll_ = nullptr;
   QScrollBar* lscroll_ = nullptr;
   QScrollBar* hscroll_ = nullptr;
-  QStatusBar* status_bar_ = nullptr;
+  QFrame* status_bar_ = nullptr;
+  QSizeGrip* size_grip_ = nullptr;
   QLabel* status_panel_ = nullptr;
   QTimer* timer_ = nullptr;
   QPointer<QWidget> help_window_;

@@ -1,6 +1,5 @@
 // The main window as a whole: start-up, named controls, design places, layout and position.
 #include <QLabel>
-#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -32,7 +31,7 @@ class ShellTests : public QObject {
       QVERIFY2(f.Find<SurfaceView>(name) != nullptr, name);
     for (const char* name : {"VScroll", "LScroll", "HScroll"})
       QVERIFY2(f.ScrollBar(name) != nullptr, name);
-    QVERIFY(f.Find<QStatusBar>("StatusBar") != nullptr);
+    QVERIFY(f.Find<QWidget>("StatusBar") != nullptr);
     QVERIFY(f.Find<QToolBar>("tbToolBar") != nullptr);
     auto* timer = f.Find<QTimer>("Timer1");
     QVERIFY(timer != nullptr);
@@ -70,7 +69,10 @@ class ShellTests : public QObject {
     QCOMPARE(f.ScrollBar("VScroll")->geometry(), QRect(775, 24, 17, 559));
     QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(775, 583, 17, 73));
     QCOMPARE(f.ScrollBar("HScroll")->geometry(), QRect(144, 657, 631, 17));
-    QCOMPARE(f.Find<QStatusBar>("StatusBar")->geometry(), QRect(0, 674, 792, 17));
+    QCOMPARE(f.Find<QWidget>("StatusBar")->geometry(), QRect(0, 674, 792, 17));
+    // The bar paints its own ground over the palette's lowest pixels, and its panel is 772 wide.
+    QVERIFY(f.Find<QWidget>("StatusBar")->autoFillBackground());
+    QCOMPARE(f.Find<QWidget>("StatusPanel")->width(), 772);
     QCOMPARE(f.Find<QToolBar>("tbToolBar")->geometry(), QRect(0, 0, 792, 24));
   }
 
