@@ -97,6 +97,8 @@ void FormMain::CreateControls() {
   timer_->setObjectName(QStringLiteral("Timer1"));
   connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
   ApplyLayout(QSize(kDesignClientWidth, kDesignClientHeight));
+  // The arrow keys work on the field from the start.
+  field_->setFocus();
 }
 
 // A status bar of one sunken text panel, with a size grip in the corner. Its own widget rather

@@ -18,7 +18,7 @@ SurfaceView::SurfaceView(const QString& object_name, QRgb background, QWidget* p
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(kSunkenBorder);
   setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -1,4 +1,5 @@
 // Painting cells, the read-outs, the keys and the palette through the window's own controls.
+#include <QApplication>
 #include <QTest>
 
 #include "main_window_fixture.h"
@@ -124,6 +125,18 @@ class EditingTests : public QObject {
     QCOMPARE(f.ScrollBar("HScroll")->value(), 6);
     QCOMPARE(f.ScrollBar("LScroll")->value(), 2);
     QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты экрана: 6 x 1"));
+  }
+
+  void theFieldHasTheKeyboardFromTheStart() {
+    MainWindowFixture f;
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(QApplication::focusWidget(), f.Field());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(f.document.Geometry().FirstColumn(), 2);
+    // Clicking a scroll bar does not take the keyboard away from the field.
+    QCOMPARE(f.ScrollBar("HScroll")->focusPolicy(), Qt::NoFocus);
   }
 
   void scrollBarsMirrorTheGeometryBothWays() {
