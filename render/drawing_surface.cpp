@@ -27,12 +27,14 @@ void DrawingSurface::Resize(QSize client_size, qreal device_pixel_ratio) {
   if (width <= 0 || height <= 0) {
     image_ = QImage();
     pixel_width_ = pixel_height_ = 0;
+    UpdateFactors();
     return;
   }
   image_ = QImage(width, height, QImage::Format_RGB32);
   image_.setDevicePixelRatio(device_pixel_ratio);
   pixel_width_ = width;
   pixel_height_ = height;
+  UpdateFactors();
   ClearSurface();
 }
 
@@ -42,6 +44,7 @@ void DrawingSurface::SetUserScale(double width, double height) {
     return;
   user_width_ = width;
   user_height_ = height;
+  UpdateFactors();
 }
 
 void DrawingSurface::ClearSurface() {
@@ -73,7 +76,13 @@ QPointF DrawingSurface::ToUser(QPointF logical) const {
   return {x, y};
 }
 
-int DrawingSurface::MapToPixel(double scaled, int pixels) {
+void DrawingSurface::UpdateFactors() {
+  x_factor_ = pixel_width_ / user_width_;
+  y_factor_ = pixel_height_ / user_height_;
+}
+
+int DrawingSurface::MapToPixel(double user, double factor, int pixels, double user_size) {
+  double scaled = user * factor;
   // Coordinates far beyond any image are pulled in to the range the rasteriser handles; NaN
   // goes outside with them and is clipped.
   if (!(scaled >= -kMaxPixelCoordinate))
@@ -84,6 +93,16 @@ int DrawingSurface::MapToPixel(double scaled, int pixels) {
   int pixel = static_cast<int>(scaled);
   if (pixel > scaled)
     --pixel;
+  // The rounded factor can put a pixel edge a hair to the wrong side (11 x 30 / 22 is 15, but
+  // 11 x (30 / 22) falls just short); near an edge the exact quotient decides.
+  constexpr double kNearEdge = 1e-6;
+  const double fraction = scaled - pixel;
+  if (fraction < kNearEdge || fraction > 1 - kNearEdge) {
+    scaled = user * pixels / user_size;
+    pixel = static_cast<int>(scaled);
+    if (pixel > scaled)
+      --pixel;
+  }
   return pixel == pixels ? pixels - 1 : pixel;
 }
 

@@ -41,15 +41,18 @@ class DrawingSurface {
   // User units to a device pixel column or row: floor(u * pixels / user size). A coordinate on
   // the far edge (== pixels) is drawn on the last pixel so outer outlines show; anything else
   // outside is left to the clipping.
-  int MapX(double x) const { return MapToPixel(x * pixel_width_ / user_width_, pixel_width_); }
-  int MapY(double y) const { return MapToPixel(y * pixel_height_ / user_height_, pixel_height_); }
-  static int MapToPixel(double scaled, int pixels);
+  int MapX(double x) const { return MapToPixel(x, x_factor_, pixel_width_, user_width_); }
+  int MapY(double y) const { return MapToPixel(y, y_factor_, pixel_height_, user_height_); }
+  static int MapToPixel(double user, double factor, int pixels, double user_size);
+  void UpdateFactors();
   // The image's pixels, fetched per operation: bits() detaches a copy someone may still hold.
   PixelGrid Grid();
 
   QImage image_;
   int pixel_width_ = 0;
   int pixel_height_ = 0;
+  double x_factor_ = 0;  // pixels per user unit
+  double y_factor_ = 0;
   QSize client_size_;
   QRgb background_;
   double user_width_ = 1;

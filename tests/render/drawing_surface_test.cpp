@@ -82,6 +82,28 @@ TEST(DrawingSurface, PointsMapLinearlyWithTheFarEdgeOnTheLastPixel) {
   }
 }
 
+// Whole-numbered pixel edges must not slip to the pixel before: 11 x 30 / 22 is exactly 15,
+// although 11 x (30 / 22) in doubles falls just short of it.
+TEST(DrawingSurface, PixelEdgesFollowTheExactQuotient) {
+  struct Case {
+    int pixels;
+    double user_width, x;
+    int pixel;
+  };
+  const Case cases[] = {{30, 22, 11, 15},   {45, 33, 11, 15},      {45, 33, 22, 30},
+                        {626, 40, 20, 313}, {140, 129.48, 16, 17}, {30, 22, 10.99, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.x << " of " << c.user_width << " units over " << c.pixels << " pixels");
+    DrawingSurface surface(QSize(c.pixels, 1), 1, kTestBackground);
+    surface.SetUserScale(c.user_width, 1);
+    surface.DrawPoint(c.x, 0, kRed);
+    std::string expected(c.pixels, '.');
+    expected[c.pixel] = 'c';
+    EXPECT_EQ(Picture(surface.Image()), Rows{expected});
+  }
+}
+
 TEST(DrawingSurface, BoxesTakeTheirCornersInEitherOrder) {
   const Rows outline = {
       "......", ".cccc.", ".c..c.", ".cccc.", "......",
