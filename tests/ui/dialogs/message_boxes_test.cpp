@@ -72,7 +72,7 @@ void FinishBox(QMessageBox* box, Finish finish) {
   }
 }
 
-// Opens the next message box's inspection and ending.
+// Inspects the next message box that opens, then ends it as `finish` says.
 void WhenBoxOpens(SeenBox& seen, Finish finish) {
   testing::WhenModalOpens([&seen, finish](QWidget* window) {
     auto* box = qobject_cast<QMessageBox*>(window);
