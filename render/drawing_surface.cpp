@@ -6,6 +6,9 @@ namespace kletko {
 
 namespace {
 
+// Far beyond any screen; keeps the pixel arithmetic inside int.
+constexpr double kMaxImagePixels = 1 << 28;
+
 // RGB32 pixels always carry an opaque alpha byte.
 uint32_t Opaque(QRgb color) {
   return color | 0xFF000000u;
@@ -22,19 +25,18 @@ void DrawingSurface::Resize(QSize client_size, qreal device_pixel_ratio) {
   if (!(device_pixel_ratio > 0))
     device_pixel_ratio = 1;
   client_size_ = client_size.expandedTo(QSize(0, 0));
-  const int width = static_cast<int>(std::lround(client_size_.width() * device_pixel_ratio));
-  const int height = static_cast<int>(std::lround(client_size_.height() * device_pixel_ratio));
-  if (width <= 0 || height <= 0) {
-    image_ = QImage();
-    pixel_width_ = pixel_height_ = 0;
-    UpdateFactors();
-    return;
-  }
-  image_ = QImage(width, height, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(device_pixel_ratio);
-  pixel_width_ = width;
-  pixel_height_ = height;
+  const double width = std::round(client_size_.width() * device_pixel_ratio);
+  const double height = std::round(client_size_.height() * device_pixel_ratio);
+  // No pixels (or too many, or no memory for them) leaves an empty image on which every
+  // operation is void.
+  const bool drawable = width >= 1 && height >= 1 && width * height <= kMaxImagePixels;
+  image_ = drawable ? QImage(int(width), int(height), QImage::Format_RGB32) : QImage();
+  pixel_width_ = image_.width();
+  pixel_height_ = image_.height();
   UpdateFactors();
+  if (image_.isNull())
+    return;
+  image_.setDevicePixelRatio(device_pixel_ratio);
   ClearSurface();
 }
 

@@ -33,9 +33,10 @@ TEST(DrawingSurface, ImageFollowsClientSizeAndPixelRatioInTheBackground) {
     QSize pixels;  // empty: no image
   };
   const Case cases[] = {
-      {QSize(4, 3), 1, QSize(4, 3)}, {QSize(4, 3), 2, QSize(8, 6)}, {QSize(2, 2), 1.5, QSize(3, 3)},
-      {QSize(4, 4), 0, QSize(4, 4)},  // a bad ratio counts as 1
-      {QSize(0, 5), 1, QSize()},     {QSize(5, 0), 2, QSize()},     {QSize(-3, 4), 1, QSize()},
+      {QSize(4, 3), 1, QSize(4, 3)},   {QSize(4, 3), 2, QSize(8, 6)},
+      {QSize(2, 2), 1.5, QSize(3, 3)}, {QSize(4, 4), 0, QSize(4, 4)},  // a bad ratio counts as 1
+      {QSize(0, 5), 1, QSize()},       {QSize(5, 0), 2, QSize()},
+      {QSize(-3, 4), 1, QSize()},      {QSize(100, 100), 1e9, QSize()},  // far too many pixels
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
