@@ -19,13 +19,6 @@ using Rows = std::vector<std::string>;
 constexpr QRgb kRed = kColorTable[12];     // 'c' in pictures
 constexpr QRgb kYellow = kColorTable[14];  // 'e'
 
-// A surface whose user units are its pixels.
-DrawingSurface PixelSurface(int width, int height) {
-  DrawingSurface surface(QSize(width, height), 1, kTestBackground);
-  surface.SetUserScale(width, height);
-  return surface;
-}
-
 TEST(DrawingSurface, ImageFollowsClientSizeAndPixelRatioInTheBackground) {
   struct Case {
     QSize client;

@@ -18,12 +18,6 @@ using Rows = std::vector<std::string>;
 
 constexpr QRgb kRed = kColorTable[12];  // 'c' in pictures
 
-DrawingSurface PixelSurface(int width, int height) {
-  DrawingSurface surface(QSize(width, height), 1, kTestBackground);
-  surface.SetUserScale(width, height);
-  return surface;
-}
-
 TEST(DrawLine, SetsTheNearestPixelOfEveryColumnOrRowEndsIncluded) {
   struct Case {
     double x1, y1, x2, y2;
