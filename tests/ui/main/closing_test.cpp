@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "main_window_fixture.h"
@@ -99,6 +100,27 @@ class ClosingTests : public QObject {
     QVERIFY(std::none_of(children.begin(), children.end(), [](QWidget* w) {
       return w->isWindow() && qobject_cast<QMenu*>(w) == nullptr;
     }));
+  }
+
+  void closingWithTheRealWindowsDestroysTheHiddenProgressWindow() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
+    Document document;
+    FormMain window(document, settings);  // message boxes, file dialogs, progress window
+    QPointer<QWidget> progress = window.findChild<QWidget*>(QStringLiteral("FormLine"));
+    QVERIFY(progress != nullptr);  // start-up cleared the document behind it
+    QVERIFY(!progress->isVisible());
+    // No redraw tick runs while a long command shows its progress.
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    window.Dialogs().ShowProgress();
+    QVERIFY(!timer->isActive());
+    window.Dialogs().HideProgress();
+    QVERIFY(timer->isActive());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.close());
+    QVERIFY(progress.isNull());
   }
 };
 
