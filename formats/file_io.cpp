@@ -8,11 +8,13 @@ bool WriteFileSafely(const QString& path, const WriteBody& body) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return false;
-  if (!body(file)) {
+  // The last buffered bytes are written by an explicit flush: commit() flushes them too, but
+  // ignores a failure there and would put a cut-short file in place of the old one.
+  if (!body(file) || !file.flush()) {
     file.cancelWriting();
     return false;
   }
-  // commit() flushes, syncs the temporary file to disk and renames it over the target.
+  // commit() syncs the temporary file to disk and renames it over the target.
   return file.commit();
 }
 
