@@ -10,23 +10,57 @@ namespace kletko {
 
 namespace {
 
-// " 0" .. " 255", formatted once: the coding of the largest matrix formats three million cells.
+// " 0" .. " 255", formatted once in the text's character type: the coding of the largest
+// matrix formats three million cells.
+template <typename Char>
 struct DigitTable {
-  std::array<std::array<char, 4>, kCodeCount> text{};
+  std::array<std::array<Char, 4>, kCodeCount> text{};
   std::array<uint8_t, kCodeCount> length{};
 
   DigitTable() {
     for (int code = 0; code < kCodeCount; ++code) {
       const QByteArray digits = ' ' + QByteArray::number(code);
-      std::memcpy(text[code].data(), digits.constData(), static_cast<size_t>(digits.size()));
+      for (qsizetype i = 0; i < digits.size(); ++i)
+        text[code][static_cast<size_t>(i)] = static_cast<Char>(digits[i]);
       length[code] = static_cast<uint8_t>(digits.size());
     }
   }
 };
 
-const DigitTable& Digits() {
-  static const DigitTable table;
+template <typename Char>
+const DigitTable<Char>& Digits() {
+  static const DigitTable<Char> table;
   return table;
+}
+
+// The most characters the digit coding can take: " 255," per cell and CR LF per line.
+qsizetype MaxDigitCodingSize(const MatrixGeometry& geometry) {
+  const qsizetype lines = qsizetype{geometry.Height()} * geometry.LayerCount();
+  return lines * (qsizetype{geometry.Width()} * 5 + 2);
+}
+
+// Writes the digit coding from `out` on (room for MaxDigitCodingSize characters, width at
+// least 1) and returns the end of the text. The text is built straight in the character type
+// the caller keeps, so the largest coding is written once and takes no second buffer.
+template <typename Char>
+Char* WriteDigitCoding(const Document& document, Char* out) {
+  const MatrixGeometry& geometry = document.Geometry();
+  const int width = geometry.Width();
+  const DigitTable<Char>& digits = Digits<Char>();
+  for (int layer = 1; layer <= geometry.LayerCount(); ++layer) {
+    for (int row = 1; row <= geometry.Height(); ++row) {
+      const uint8_t* cells = document.Cells().Row(row, layer);
+      for (int column = 0; column < width; ++column) {
+        std::memcpy(out, digits.text[cells[column]].data(), 4 * sizeof(Char));
+        out += digits.length[cells[column]];
+        *out++ = Char{','};
+      }
+      --out;  // the last column ends its line instead of taking a comma
+      *out++ = Char{'\r'};
+      *out++ = Char{'\n'};
+    }
+  }
+  return out;
 }
 
 // Each code's label as the characters the coding appends (zero bytes already left out).
@@ -72,32 +106,21 @@ QString BuildCharacterCoding(const Document& document) {
   return text;
 }
 
+QString BuildDigitText(const Document& document) {
+  QString text(MaxDigitCodingSize(document.Geometry()), Qt::Uninitialized);
+  auto* begin = reinterpret_cast<char16_t*>(text.data());
+  text.truncate(WriteDigitCoding(document, begin) - begin);
+  return text;
+}
+
 }  // namespace
 
 QByteArray BuildDigitCoding(const Document& document) {
-  const MatrixGeometry& geometry = document.Geometry();
-  const int width = geometry.Width();
-  if (width == 0)
+  if (document.Geometry().Width() == 0)
     return {};
-  const qsizetype lines = qsizetype{geometry.Height()} * geometry.LayerCount();
-  // At most " 255," per cell and CR LF per line.
-  QByteArray text(lines * (qsizetype{width} * 5 + 2), Qt::Uninitialized);
-  char* out = text.data();
-  const DigitTable& digits = Digits();
-  for (int layer = 1; layer <= geometry.LayerCount(); ++layer) {
-    for (int row = 1; row <= geometry.Height(); ++row) {
-      const uint8_t* cells = document.Cells().Row(row, layer);
-      for (int column = 0; column < width; ++column) {
-        std::memcpy(out, digits.text[cells[column]].data(), 4);
-        out += digits.length[cells[column]];
-        *out++ = ',';
-      }
-      --out;  // the last column ends its line instead of taking a comma
-      *out++ = '\r';
-      *out++ = '\n';
-    }
-  }
-  text.truncate(out - text.constData());
+  QByteArray text(MaxDigitCodingSize(document.Geometry()), Qt::Uninitialized);
+  const char* end = WriteDigitCoding(document, text.data());
+  text.truncate(end - text.constData());
   return text;
 }
 
@@ -107,7 +130,7 @@ QString BuildCodingText(const Document& document, int mode) {
     return {};
   switch (static_cast<CodingMode>(mode)) {
     case CodingMode::DigitSequence:
-      return QString::fromLatin1(BuildDigitCoding(document));
+      return BuildDigitText(document);
     case CodingMode::CharacterSequence:
       return BuildCharacterCoding(document);
   }
