@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Prints the performance table from the benchmark results and the whole-process figures that
+scripts/bench.sh gathered, and exits 1 when any goal is missed.
+
+Usage: bench_table.py RESULTS_DIR
+RESULTS_DIR holds formats.json and render.json (Google Benchmark output with repetitions) and
+process.json (idle CPU, peak memory, command-line times).
+"""
+import json
+import statistics
+import sys
+from pathlib import Path
+
+LARGEST_CELLS = 1000 * 1000 * 3
+PENDING = "not yet measurable: the coding window is built later"
+
+
+def medians(path):
+    """Median real time in milliseconds of every benchmark in a Google Benchmark JSON file."""
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    times = {}
+    for run in json.loads(path.read_text())["benchmarks"]:
+        if run.get("error_occurred"):
+            sys.exit(f"{path.name}: {run['name']}: {run.get('error_message', 'failed')}")
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        name = run.get("run_name", run["name"]).removesuffix("/real_time")
+        times.setdefault(name, []).append(run["real_time"] * scale[run["time_unit"]])
+    # With repetitions the median aggregate is the only entry left; without, take the median.
+    return {name: statistics.median(values) for name, values in times.items()}
+
+
+def ms(value):
+    return f"{value:.3f} ms" if value < 10 else f"{value:.1f} ms"
+
+
+def ratio_row(operation, ours, reference, limit, goal_text):
+    ratio = ours / reference
+    return [operation, ms(ours), ms(reference), f"{ratio:.2f}x", goal_text,
+            "pass" if ratio <= limit else "miss"]
+
+
+def coding_rows(formats):
+    rows = []
+    for label, name, ns_limit, ratio_limit in (
+            ("digit coding of the largest matrix", "BM_DigitCoding", 15, 10),
+            ("character coding, every label 10 chars", "BM_CharacterCoding", 30, None)):
+        for memory, suffix in (("", ""), (" (fresh memory)", "FreshMemory")):
+            ours = formats[name + suffix]
+            reference = formats[name + suffix + "_Reference"]
+            ns_per_cell = ours * 1e6 / LARGEST_CELLS
+            met = ns_per_cell <= ns_limit
+            goal = f"<= {ns_limit} ns/cell"
+            if ratio_limit is not None:
+                met = met and ours / reference <= ratio_limit
+                goal += f" and <= {ratio_limit}x"
+            rows.append([label + memory, f"{ms(ours)} ({ns_per_cell:.1f} ns/cell)",
+                         f"{ms(reference)} (memset)", f"{ours / reference:.2f}x", goal,
+                         "pass" if met else "miss"])
+    return rows
+
+
+def process_rows(process):
+    idle = process["idle_cpu_percent"]
+    peak_mb = process["peak_kib"] * 1024 / 1e6
+    cli = process["cli_ms"]
+    return [
+        ["opening the coding window on the largest matrix until first paint (offscreen)",
+         PENDING, "none", "", "< 300 ms", "pending"],
+        ["idle editor, 10 s nothing happening (offscreen)", f"{idle:.2f} % of one core", "none",
+         "", "< 1 % of one core", "pass" if idle < 1 else "miss"],
+        ["peak memory, largest matrix open in the main window", f"{peak_mb:.1f} MB", "none", "",
+         "< 150 MB", "pass" if peak_mb < 150 else "miss"],
+        ["peak memory, largest matrix open and its coding window shown", PENDING, "none", "",
+         "< 150 MB", "pending"],
+        [f"kletkograf-cli code on the largest matrix, whole process (median of {len(cli)})",
+         ms(statistics.median(cli)), "none", "", "< 100 ms",
+         "pass" if statistics.median(cli) < 100 else "miss"],
+        ["for information: the Open command in the editor on the largest matrix, progress "
+         "window included", ms(process["open_in_editor_ms"]), "none", "", "none", "info"],
+    ]
+
+
+def main():
+    results = Path(sys.argv[1])
+    formats = medians(results / "formats.json")
+    render = medians(results / "render.json")
+    process = json.loads((results / "process.json").read_text())
+    rows = [
+        ratio_row("save the largest matrix (SaveMatrixFile, QSaveFile, flushed)",
+                  formats["BM_SaveLargestMatrix"], formats["BM_SaveLargestMatrix_Reference"],
+                  2, "<= 2x one write + fsync"),
+        ratio_row("open the largest matrix (check and apply)", formats["BM_OpenLargestMatrix"],
+                  formats["BM_OpenLargestMatrix_Reference"], 3, "<= 3x readAll + one copy"),
+        *coding_rows(formats),
+        ratio_row("PaintField, 40x30 cells, 20 shapes, 626x628 px", render["BM_PaintField"],
+                  render["BM_PaintField_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
+        ratio_row("PaintTools, 256 cells with 20 shapes", render["BM_PaintTools"],
+                  render["BM_PaintTools_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
+        *process_rows(process),
+    ]
+    header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    misses = [row[0] for row in rows if row[-1] == "miss"]
+    if misses:
+        print(f"\n{len(misses)} goal(s) missed: " + "; ".join(misses), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
