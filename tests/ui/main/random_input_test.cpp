@@ -1,0 +1,348 @@
+// A long run of random user input on the main window: presses, drags and releases with every
+// button inside and far outside each view, keys, scroll-bar moves, resizes down to 0 x 0, and
+// every command with random answers and file names, good, broken or missing. After each step
+// the document and the window must still agree and stay within the store.
+//
+// KLETKO_RANDOM_STEPS and KLETKO_RANDOM_SEED set the length and the seed of the run; the
+// defaults are the short run that every test pass makes.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <random>
+
+#include "capacity.h"
+#include "main_window_fixture.h"
+#include "matrix_file.h"
+#include "symbol_file.h"
+
+namespace kletko::testing {
+namespace {
+
+// The offscreen platform warns about every window-manager request it cannot honour; a long
+// run makes thousands of them.
+QtMessageHandler previous_handler = nullptr;
+
+void DropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!text.startsWith(QLatin1String("This plugin does not support")))
+    previous_handler(type, context, text);
+}
+
+int EnvironmentNumber(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok ? value : fallback;
+}
+
+// Files for the open and save dialogs to name: good ones of several sizes, broken ones, a
+// folder and a name that does not exist.
+class FileShelf {
+ public:
+  explicit FileShelf(const QString& folder) : folder_(folder) {
+    WriteMatrix("small.mtx", 7, 5, 2, 11);
+    WriteMatrix("wide.mtx", 300, 4, 3, 12);
+    WriteMatrix("empty.mtx", 0, 0, 0, 13);
+    WriteBytes("cut.mtx", QByteArray("Tegrin1.0\x00\x05\x00\x05\x01", 14) + QByteArray(40, 'x'));
+    WriteBytes("foreign.mtx", QByteArray("PK\x03\x04 not ours", 16));
+    WriteBytes("zero.mtx", QByteArray());
+    QDir(folder_).mkdir(QStringLiteral("folder.mtx"));
+    Document symbols;
+    for (int code = 0; code < kCodeCount; ++code) {
+      Symbol symbol{};
+      symbol[0].SetField(kFieldKind, static_cast<uint8_t>(1 + code % 6));
+      symbol[0].SetField(kFieldColor, static_cast<uint8_t>(code));
+      symbol[0].SetField(kFieldX2, static_cast<uint8_t>(255 - code));
+      symbol[0].SetField(kFieldY2, static_cast<uint8_t>(code));
+      symbols.SetShapes(code, symbol);
+    }
+    QVERIFY(WriteSymbolFile(Path("symbols.sym"), symbols));
+  }
+
+  QString OpenName(std::mt19937& random) const {
+    static const char* const names[] = {"small.mtx",   "wide.mtx", "empty.mtx",  "cut.mtx",
+                                        "foreign.mtx", "zero.mtx", "folder.mtx", "missing.mtx",
+                                        "symbols.sym", ""};
+    return PickName(names, random);
+  }
+  QString SaveName(std::mt19937& random) const {
+    static const char* const names[] = {"saved.mtx", "saved.sym", "saved.bin", "folder.mtx", ""};
+    return PickName(names, random);
+  }
+
+ private:
+  template <size_t N>
+  QString PickName(const char* const (&names)[N], std::mt19937& random) const {
+    const char* name = names[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
+    return *name == '\0' ? QString() : Path(name);
+  }
+
+  QString Path(const char* name) const { return folder_ + QLatin1Char('/') + QLatin1String(name); }
+
+  void WriteMatrix(const char* name, int width, int height, int layers, uint8_t seed) {
+    Document document;
+    MatrixGeometry& geometry = document.Geometry();
+    geometry.SetWidth(width);
+    geometry.SetHeight(height);
+    geometry.SetLayerCount(layers);
+    for (int layer = 1; layer <= layers; ++layer) {
+      for (int row = 1; row <= height; ++row) {
+        for (int column = 1; column <= width; ++column)
+          document.SetCell(column, row, layer, static_cast<uint8_t>(seed * column + row * layer));
+      }
+    }
+    QVERIFY(WriteMatrixFile(Path(name), document));
+  }
+
+  void WriteBytes(const char* name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QString folder_;
+};
+
+// One random user at the main window.
+class RandomUser {
+ public:
+  RandomUser(MainWindowFixture& f, const FileShelf& files, unsigned seed)
+      : f_(f), files_(files), random_(seed) {}
+
+  // Does one random thing; returns its name for the failure message.
+  QString Step() {
+    switch (Below(12)) {
+      case 0:
+      case 1:
+      case 2:
+        return Drag();
+      case 3:
+        return LoneMouseEvent();
+      case 4:
+      case 5:
+        return Key();
+      case 6:
+      case 7:
+        return MoveScrollBar();
+      case 8:
+        return Resize();
+      case 9:
+        return Command();
+      default:
+        f_.window->Tick();
+        QApplication::processEvents();
+        return QStringLiteral("tick");
+    }
+  }
+
+  int ErrorsShown() const { return errors_shown_; }
+  int QuestionsAsked() const { return questions_asked_; }
+
+ private:
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  QWidget* AnyView() {
+    switch (Below(3)) {
+      case 0:
+        return f_.Field();
+      case 1:
+        return f_.Tools();
+      default:
+        return f_.Tool();
+    }
+  }
+
+  // Mostly inside the view, sometimes well outside it on any side.
+  QPoint AnyPoint(const QWidget* view) {
+    const int margin = Below(4) == 0 ? 400 : 3;
+    return {Between(-margin, view->width() + margin), Between(-margin, view->height() + margin)};
+  }
+
+  Qt::MouseButton AnyButton() {
+    static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    return buttons[Below(3)];
+  }
+
+  QString Drag() {
+    QWidget* view = AnyView();
+    const Qt::MouseButton button = AnyButton();
+    SendPress(view, AnyPoint(view), button);
+    for (int moves = Below(6); moves > 0; --moves)
+      SendMove(view, AnyPoint(view), button);
+    SendRelease(view, AnyPoint(view), button);
+    return QStringLiteral("drag on ") + view->objectName();
+  }
+
+  // A press, move or release that does not pair up, as when the button went down elsewhere.
+  QString LoneMouseEvent() {
+    QWidget* view = AnyView();
+    const Qt::MouseButton button = AnyButton();
+    switch (Below(3)) {
+      case 0:
+        SendPress(view, AnyPoint(view), button);
+        break;
+      case 1:
+        SendMove(view, AnyPoint(view), Below(2) == 0 ? Qt::NoButton : Qt::MouseButtons(button));
+        break;
+      default:
+        SendRelease(view, AnyPoint(view), button);
+    }
+    return QStringLiteral("lone mouse event on ") + view->objectName();
+  }
+
+  QString Key() {
+    static const int keys[] = {
+        Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,      Qt::Key_PageUp,
+        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,   Qt::Key_Insert,    Qt::Key_Delete,
+        Qt::Key_Plus,     Qt::Key_Minus, Qt::Key_Space, Qt::Key_Return,    Qt::Key_Escape,
+        Qt::Key_Tab,      Qt::Key_0,     Qt::Key_9,     Qt::Key_A,         Qt::Key_Z,
+        Qt::Key_F1,       Qt::Key_F5,    Qt::Key_Shift, Qt::Key_Backspace, Qt::Key_unknown};
+    QWidget* target = Below(5) == 0 ? static_cast<QWidget*>(f_.window.get()) : AnyView();
+    SendKey(target, keys[Below(std::size(keys))]);
+    return QStringLiteral("key on ") + target->objectName();
+  }
+
+  QString MoveScrollBar() {
+    static const char* const names[] = {"HScroll", "VScroll", "LScroll"};
+    QScrollBar* bar = f_.ScrollBar(names[Below(3)]);
+    if (Below(2) == 0) {
+      bar->setValue(Between(bar->minimum() - 3, bar->maximum() + 3));
+    } else {
+      bar->triggerAction(
+          static_cast<QAbstractSlider::SliderAction>(Between(1, QAbstractSlider::SliderMove)));
+    }
+    return QStringLiteral("scroll bar ") + bar->objectName();
+  }
+
+  QString Resize() {
+    const bool tiny = Below(4) == 0;
+    const QSize size = tiny ? QSize(Below(60), Below(60)) : QSize(Below(1400), Below(1100));
+    f_.window->resize(size);
+    QApplication::processEvents();
+    return QStringLiteral("resize to %1 x %2").arg(size.width()).arg(size.height());
+  }
+
+  QString Command() {
+    static const MainCommand commands[] = {MainCommand::New,
+                                           MainCommand::Open,
+                                           MainCommand::Save,
+                                           MainCommand::SaveAs,
+                                           MainCommand::Exit,
+                                           MainCommand::Cut,
+                                           MainCommand::Copy,
+                                           MainCommand::Paste,
+                                           MainCommand::MatrixDimensions,
+                                           MainCommand::SaveToBinaryFile,
+                                           MainCommand::CodeIntoText,
+                                           MainCommand::SymbolEditor,
+                                           MainCommand::ClearAllSymbols,
+                                           MainCommand::LoadSymbols,
+                                           MainCommand::SaveSymbols,
+                                           MainCommand::Help,
+                                           MainCommand::About};
+    const MainCommand command = commands[Below(std::size(commands))];
+    ScriptAnswers();
+    f_.window->RunCommand(command);
+    if (!f_.window->isVisible()) {  // the user left: start again on the same document
+      f_.Restart();
+      f_.window->show();
+    }
+    ForgetAnswers();
+    return QStringLiteral("command %1").arg(static_cast<int>(command));
+  }
+
+  void ScriptAnswers() {
+    ScriptedDialogs& dialogs = f_.dialogs;
+    for (int i = 0; i < 3; ++i) {
+      dialogs.answers.push_back(static_cast<Answer>(Below(3)));
+      dialogs.open_names.push_back(files_.OpenName(random_));
+      dialogs.save_names.push_back(files_.SaveName(random_));
+    }
+  }
+
+  void ForgetAnswers() {
+    ScriptedDialogs& dialogs = f_.dialogs;
+    for (const QString& call : std::as_const(dialogs.calls)) {
+      errors_shown_ += call.startsWith(QLatin1String("Error|"));
+      questions_asked_ += call.startsWith(QLatin1String("Ask|"));
+    }
+    dialogs.answers.clear();
+    dialogs.open_names.clear();
+    dialogs.save_names.clear();
+    dialogs.calls.clear();
+    dialogs.unexpected.clear();
+    dialogs.progress_values.clear();
+  }
+
+  MainWindowFixture& f_;
+  const FileShelf& files_;
+  int errors_shown_ = 0;
+  int questions_asked_ = 0;
+  std::mt19937 random_;
+};
+
+// The document stays within the store and the scroll bars show its geometry.
+QString BrokenInvariant(const MainWindowFixture& f) {
+  const MatrixGeometry& g = f.document.Geometry();
+  if (g.Width() < 0 || g.Width() > kMaxColumns || g.Height() < 0 || g.Height() > kMaxRows ||
+      g.LayerCount() < 0 || g.LayerCount() > kMaxLayers)
+    return QStringLiteral("dimensions outside the store");
+  if (g.FirstColumn() < 1 || g.FirstColumn() > std::max(1, g.Width()) || g.FirstRow() < 1 ||
+      g.FirstRow() > std::max(1, g.Height()) || g.CurrentLayer() < 1 ||
+      g.CurrentLayer() > std::max(1, g.LayerCount()))
+    return QStringLiteral("view position outside the matrix");
+  const struct {
+    const char* name;
+    int value;
+    int maximum;
+  } bars[] = {{"HScroll", g.FirstColumn(), g.Width()},
+              {"VScroll", g.FirstRow(), g.Height()},
+              {"LScroll", g.CurrentLayer(), g.LayerCount()}};
+  for (const auto& bar : bars) {
+    const QScrollBar* widget = f.ScrollBar(bar.name);
+    if (widget->value() != bar.value || widget->maximum() != std::max(1, bar.maximum))
+      return QStringLiteral("%1 does not show the geometry").arg(QLatin1String(bar.name));
+  }
+  return {};
+}
+
+class RandomInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theWindowSurvivesRandomInputAndKeepsTheDocumentConsistent() {
+    const int steps = EnvironmentNumber("KLETKO_RANDOM_STEPS", 5000);
+    const int seed = EnvironmentNumber("KLETKO_RANDOM_SEED", 1);
+    previous_handler = qInstallMessageHandler(DropPlatformWarnings);
+    MainWindowFixture f;
+    const FileShelf files(f.dir.path());
+    f.window->show();
+    // Every modal window that a command or a press opens is closed as soon as it runs.
+    QTimer modal_closer;
+    connect(&modal_closer, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    });
+    modal_closer.start(0);
+    RandomUser user(f, files, static_cast<unsigned>(seed));
+    for (int step = 1; step <= steps; ++step) {
+      const QString action = user.Step();
+      const QString broken = BrokenInvariant(f);
+      if (!broken.isEmpty())
+        QFAIL(qPrintable(
+            QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(action, broken)));
+    }
+    f.dialogs.answers.push_back(Answer::No);
+    f.window->close();
+    qInfo("%d random steps with seed %d: %d questions asked, %d errors shown", steps, seed,
+          user.QuestionsAsked(), user.ErrorsShown());
+  }
+};
+
+}  // namespace
+}  // namespace kletko::testing
+
+QTEST_MAIN(kletko::testing::RandomInputTest)
+#include "random_input_test.moc"
