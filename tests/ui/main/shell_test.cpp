@@ -110,6 +110,33 @@ class ShellTests : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     QCOMPARE(f.window->centralWidget()->size(), QSize(792, 691));
   }
+
+  // Whatever another program or a hand edit left in the store, the window starts, shows and
+  // writes its place back as numbers.
+  void wildStoredPositionsStartShowAndCloseTheWindow() {
+    const char* const stored[][2] = {{"99999999999999999999", "-99999999999999999999"},
+                                     {"2147483647", "-2147483648"},
+                                     {"-45000", "abc"},
+                                     {"1e9", ""}};
+    for (const auto& values : stored) {
+      MainWindowFixture f;
+      f.settings.setValue(QStringLiteral("Settings/MainLeft"), QLatin1String(values[0]));
+      f.settings.setValue(QStringLiteral("Settings/MainTop"), QLatin1String(values[1]));
+      f.Restart();
+      f.window->show();
+      QApplication::processEvents();
+      QVERIFY(f.window->close());
+      bool left_ok = false;
+      bool top_ok = false;
+      f.settings.value(QStringLiteral("Settings/MainLeft")).toString().toLongLong(&left_ok);
+      f.settings.value(QStringLiteral("Settings/MainTop")).toString().toLongLong(&top_ok);
+      QVERIFY2(left_ok && top_ok, values[0]);
+    }
+    MainWindowFixture f;
+    f.settings.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("-45000"));
+    f.Restart();
+    QCOMPARE(f.window->pos().x(), -3000);  // negative numbers are applied as they stand
+  }
 };
 
 }  // namespace
