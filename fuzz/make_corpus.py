@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Writes the seed files of the fuzz targets into fuzz/corpus/<target>/.
+
+Run it again after changing a seed; it replaces the folders' contents. The files are small,
+valid and broken matrix files, symbol files and document-flow inputs (a control block followed
+by both files, see flow_input.h).
+"""
+import os
+import shutil
+import struct
+
+SIGNATURE = b"Tegrin1.0"
+SHAPE_BLOCK = 256 * 20 * 10
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def head(width, height, layers):
+    return SIGNATURE + bytes([width >> 8, width & 0xFF, height >> 8, height & 0xFF, layers])
+
+
+def raw_head(b10, b11, b12, b13, b14):
+    return SIGNATURE + bytes([b10, b11, b12, b13, b14])
+
+
+def pattern(size, seed):
+    """Bytes that run through every value, so kinds above 4 and colours above 15 occur."""
+    return bytes((i * 7 + seed * 31 + (i >> 8)) & 0xFF for i in range(size))
+
+
+def element(kind, color, x1, y1, x2=0, y2=0, reserved=(0, 0, 0, 0)):
+    r = reserved
+    return bytes([kind, r[0], color, x1, y1, x2, y2, r[1], r[2], r[3]])
+
+
+def drawn_shapes():
+    """A shape block with a few real symbols: each kind, both corner orders, odd fields."""
+    block = bytearray(SHAPE_BLOCK)
+
+    def put(code, index, elem):
+        at = (code * 20 + index) * 10
+        block[at:at + 10] = elem
+
+    put(0, 0, element(1, 15, 128, 128))
+    put(1, 0, element(2, 12, 0, 0, 255, 255))
+    put(1, 1, element(2, 10, 255, 0, 0, 255))
+    put(2, 0, element(3, 9, 10, 10, 245, 245))
+    put(3, 0, element(4, 14, 200, 220, 30, 40))
+    put(4, 1, element(1, 7, 5, 5))  # a gap before it: only the field draws it
+    put(5, 0, element(9, 200, 1, 2, 3, 4, reserved=(1, 2, 3, 4)))  # a kind above 4
+    for index in range(20):  # a full symbol
+        put(255, index, element(1 + index % 4, index, index * 12, 255 - index * 12,
+                                index * 6, index * 9))
+    return bytes(block)
+
+
+def matrix_file(width, height, layers, cells=None, shapes=None):
+    cells = pattern(width * height * layers, 1) if cells is None else cells
+    return head(width, height, layers) + cells + (drawn_shapes() if shapes is None else shapes)
+
+
+def symbol_file(width, height, layers, shapes=None):
+    return head(width, height, layers) + (drawn_shapes() if shapes is None else shapes)
+
+
+def matrix_seeds():
+    small = matrix_file(5, 5, 1)
+    return {
+        "start_up_10x10x1.mtx": matrix_file(10, 10, 1),
+        "no_cells_0x0x0.mtx": matrix_file(0, 0, 0),
+        "zero_height_7x0x2.mtx": matrix_file(7, 0, 2),
+        "three_by_two_two_layers.mtx": matrix_file(3, 2, 2, shapes=pattern(SHAPE_BLOCK, 2)),
+        "wide_300x20x1.mtx": matrix_file(300, 20, 1),
+        "trailing_bytes_2x2x1.mtx": matrix_file(2, 2, 1) + pattern(100, 3),
+        "short_by_one_5x5x1.mtx": small[:-1],
+        "cut_in_cells_5x5x1.mtx": small[:30],
+        "head_only_1000x1000x3.mtx": head(1000, 1000, 3),
+        "head_short_12_bytes.mtx": head(10, 10, 1)[:12],
+        "width_1001.mtx": head(1001, 1, 1) + pattern(200, 4),
+        "four_layers.mtx": head(1, 1, 4) + pattern(200, 5),
+        "head_all_ff.mtx": raw_head(255, 255, 255, 255, 255) + pattern(64, 6),
+        "fifth_byte_differs.mtx": b"Tegr!n1.0" + pattern(200, 7),
+        "eight_signature_bytes.mtx": SIGNATURE[:8],
+        "signature_only.mtx": SIGNATURE,
+        "empty.mtx": b"",
+    }
+
+
+def symbol_seeds():
+    shapes = drawn_shapes()
+    return {
+        "start_up_10x10x1.tls": symbol_file(10, 10, 1),
+        "pattern_300x200x2.tls": symbol_file(300, 200, 2, pattern(SHAPE_BLOCK, 8)),
+        "beyond_capacity_1000x1001x3.tls": symbol_file(1000, 1001, 3, shapes),
+        "short_by_one.tls": symbol_file(0, 0, 0, shapes)[:-1],
+        "head_only.tls": head(2, 3, 1),
+        "layers_255.tls": raw_head(0, 4, 0, 4, 255) + pattern(300, 9),
+        "third_byte_differs.tls": b"Te?rin1.0" + pattern(100, 10),
+        "signature_only.tls": SIGNATURE,
+    }
+
+
+# Flags of the document-flow control block (flow_input.h).
+DISCARD_NO, DISCARD_CANCEL, DISCARD_YES = 1, 2, 3
+COMPLETE_MATRIX, COMPLETE_SYMBOLS, SYMBOLS_FIRST, LABELS, START_LARGE = 4, 8, 16, 32, 64
+
+
+def flow(flags, matrix, symbols, view=(10, 10), first=(1, 1, 1), field=(64, 48)):
+    control = bytes([flags, view[0], view[1]]) + struct.pack(">HHB", *first)
+    control += bytes(field) + struct.pack(">H", len(matrix))
+    return control + matrix + symbols
+
+
+def flow_seeds():
+    complete = COMPLETE_MATRIX | COMPLETE_SYMBOLS
+    shapes = drawn_shapes()[:600]  # codes 0 to 2; completion repeats them
+    return {
+        "open_then_load.bin": flow(complete, head(10, 10, 1) + pattern(16, 1),
+                                   head(300, 200, 2) + shapes),
+        "modified_yes_far_view_labels.bin": flow(
+            DISCARD_YES | complete | SYMBOLS_FIRST | LABELS | START_LARGE,
+            head(5, 5, 1) + pattern(40, 2), head(20, 20, 3) + shapes,
+            view=(40, 30), first=(900, 250, 3), field=(200, 150)),
+        "modified_no_broken_files.bin": flow(DISCARD_NO, b"Tegr!n1.0" + pattern(20, 3),
+                                             head(1, 1, 1) + pattern(30, 4)),
+        "modified_cancel.bin": flow(DISCARD_CANCEL | complete, head(4, 4, 1),
+                                    head(4, 4, 1)),
+        "largest_matrix.bin": flow(COMPLETE_MATRIX | LABELS, head(1000, 1000, 3) + pattern(64, 5),
+                                   b"", view=(40, 30), first=(1000, 1000, 3), field=(120, 90)),
+        "labels_twelve_by_nine.bin": flow(complete | LABELS, head(12, 9, 2) + pattern(300, 6),
+                                          head(12, 9, 2) + pattern(300, 7),
+                                          view=(12, 9), field=(96, 72)),
+        "no_cells_tiny_field.bin": flow(complete | SYMBOLS_FIRST, head(0, 0, 0) + shapes,
+                                        head(0, 5, 1), view=(0, 0), field=(1, 1)),
+        "over_capacity_symbols.bin": flow(complete | START_LARGE, head(3, 2, 2) + pattern(8, 8),
+                                          head(1001, 2, 1) + shapes, first=(700, 200, 2)),
+        "raw_short_files.bin": flow(LABELS, head(2, 2, 1) + pattern(10, 9), head(2, 2, 1)),
+    }
+
+
+def write(target, seeds):
+    folder = os.path.join(HERE, "corpus", target)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
+
+
+if __name__ == "__main__":
+    write("fuzz_matrix_file", matrix_seeds())
+    write("fuzz_symbol_file", symbol_seeds())
+    write("fuzz_document_flow", flow_seeds())
