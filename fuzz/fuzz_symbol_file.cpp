@@ -2,6 +2,7 @@
 // the bytes, and applying a good file must change the dimensions and shapes and no cell.
 #include <QString>
 #include <algorithm>
+#include <cstring>
 
 #include "fuzz_support.h"
 #include "symbol_file.h"
@@ -13,8 +14,8 @@ namespace {
 
 // Every cell of the store, inside the dimensions and outside.
 bool AllCellsZero(const Document& document) {
-  const uint8_t* cells = document.Cells().Row(1, 1);
-  return std::all_of(cells, cells + MatrixCells::kSize, [](uint8_t cell) { return cell == 0; });
+  static const auto* const zeros = new uint8_t[MatrixCells::kSize]();
+  return std::memcmp(document.Cells().Row(1, 1), zeros, MatrixCells::kSize) == 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ KLETKO_PACKAGES=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang-14 libclang-rt-14-dev
 )
 
 # Installs the packages that are not there yet, as root or through sudo.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in Release, then once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# more under AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target for a
+# minute. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -19,3 +20,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
+
+echo "== Fuzzing: each libFuzzer target for 60 s"
+scripts/fuzz.sh 60
