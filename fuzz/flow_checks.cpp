@@ -187,13 +187,15 @@ void CheckCodings(const Document& document) {
           "the character coding is the cells' labels, row by row");
 }
 
-void CheckFieldPainting(const Document& document, int client_width, int client_height) {
-  DrawingSurface field(QSize(client_width, client_height), 1.0, kFieldBackground);
+void CheckFieldPainting(const Document& document, int client_width, int client_height,
+                        double device_pixel_ratio) {
+  DrawingSurface field(QSize(client_width, client_height), device_pixel_ratio, kFieldBackground);
   PaintField(document, field);
   const QImage& image = field.Image();
   if (image.isNull())
     return;
-  Require(image.width() == client_width && image.height() == client_height,
+  Require(image.width() == qRound(client_width * device_pixel_ratio) &&
+              image.height() == qRound(client_height * device_pixel_ratio),
           "painting keeps the surface's size");
   const MatrixGeometry& g = document.Geometry();
   const bool any_cell = g.ViewWidth() >= 1 && g.ViewHeight() >= 1 && g.FirstColumn() <= g.Width() &&

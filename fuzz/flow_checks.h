@@ -40,9 +40,11 @@ inline constexpr qsizetype kCodingCheckCells = 1 << 18;
 // 65 536 cells) or by their lengths (above).
 void CheckCodings(const Document& document);
 
-// Paints the field on a surface of the given client size: a view with no matrix cell in it
-// keeps the background everywhere, and otherwise the top-left pixel is a cell's outline.
-void CheckFieldPainting(const Document& document, int client_width, int client_height);
+// Paints the field on a surface of the given client size and pixel ratio: a view with no matrix
+// cell in it keeps the background everywhere, and otherwise the top-left pixel is a cell's
+// outline.
+void CheckFieldPainting(const Document& document, int client_width, int client_height,
+                        double device_pixel_ratio);
 
 // Saves through Save As to `path` and reads the file back: it must hold exactly the document.
 // Returns the saved bytes.

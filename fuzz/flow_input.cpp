@@ -17,6 +17,7 @@ enum Flag : uint8_t {
   kSymbolsFirst = 0x10,
   kWithLabels = 0x20,
   kStartLarge = 0x40,
+  kHighDensity = 0x80,
 };
 
 int Word(const std::array<uint8_t, kControlSize>& control, size_t at) {
@@ -50,6 +51,7 @@ FlowInput ParseFlowInput(const uint8_t* data, size_t size) {
   input.symbols_first = flags & kSymbolsFirst;
   input.with_labels = flags & kWithLabels;
   input.start_large = flags & kStartLarge;
+  input.high_density = flags & kHighDensity;
   input.view_width = control[1];
   input.view_height = control[2];
   input.first_column = Word(control, 3);

@@ -9,7 +9,7 @@
 // chooses the answers; short inputs read missing control bytes as 0.
 //
 //   0      flags: bits 0-1 the discard script, then one bit each, from bit 2 on, for the
-//          fields of FlowInput from complete_matrix to start_large
+//          fields of FlowInput from complete_matrix to high_density
 //   1, 2   view width and height
 //   3..6   first column and first row before the loads, 16 bits each, high byte first
 //   7      current layer before the loads
@@ -29,6 +29,7 @@ struct FlowInput {
   bool symbols_first = false;     // load the symbol file before opening the matrix file
   bool with_labels = false;       // give every code a label made of input bytes
   bool start_large = false;       // start from a 1000 x 300 x 3 matrix instead of 10 x 10 x 1
+  bool high_density = false;      // paint the field at 1.5 device pixels per pixel
   int view_width = 0;
   int view_height = 0;
   int first_column = 0;

@@ -227,7 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (CellCount(HeaderOf(document.Geometry())) <= kCodingCheckCells)
     CheckCodings(document);
-  CheckFieldPainting(document, input.field_width, input.field_height);
+  CheckFieldPainting(document, input.field_width, input.field_height,
+                     input.high_density ? 1.5 : 1.0);
   const QByteArray saved = CheckSaveRoundTrip(document, paths.saved);
   if (opened && !loaded_after_open) {
     Require(saved == input.matrix_file.first(saved.size()),

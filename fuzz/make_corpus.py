@@ -102,6 +102,7 @@ def symbol_seeds():
 # Flags of the document-flow control block (flow_input.h).
 DISCARD_NO, DISCARD_CANCEL, DISCARD_YES = 1, 2, 3
 COMPLETE_MATRIX, COMPLETE_SYMBOLS, SYMBOLS_FIRST, LABELS, START_LARGE = 4, 8, 16, 32, 64
+HIGH_DENSITY = 128
 
 
 def flow(flags, matrix, symbols, view=(10, 10), first=(1, 1, 1), field=(64, 48)):
@@ -126,7 +127,7 @@ def flow_seeds():
                                     head(4, 4, 1)),
         "largest_matrix.bin": flow(COMPLETE_MATRIX | LABELS, head(1000, 1000, 3) + pattern(64, 5),
                                    b"", view=(40, 30), first=(1000, 1000, 3), field=(120, 90)),
-        "labels_twelve_by_nine.bin": flow(complete | LABELS, head(12, 9, 2) + pattern(300, 6),
+        "labels_twelve_by_nine.bin": flow(complete | LABELS | HIGH_DENSITY, head(12, 9, 2) + pattern(300, 6),
                                           head(12, 9, 2) + pattern(300, 7),
                                           view=(12, 9), field=(96, 72)),
         "no_cells_tiny_field.bin": flow(complete | SYMBOLS_FIRST, head(0, 0, 0) + shapes,
