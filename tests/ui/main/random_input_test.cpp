@@ -45,7 +45,7 @@ class FileShelf {
     WriteMatrix("wide.mtx", 300, 4, 3, 12);
     WriteMatrix("empty.mtx", 0, 0, 0, 13);
     WriteBytes("cut.mtx", QByteArray("Tegrin1.0\x00\x05\x00\x05\x01", 14) + QByteArray(40, 'x'));
-    WriteBytes("foreign.mtx", QByteArray("PK\x03\x04 not ours", 16));
+    WriteBytes("foreign.mtx", QByteArray("PK\x03\x04 not ours"));
     WriteBytes("zero.mtx", QByteArray());
     QDir(folder_).mkdir(QStringLiteral("folder.mtx"));
     Document symbols;
