@@ -65,8 +65,9 @@ run_target() {
     "$target" "${runs:-?}" "${speed:-?}" "$(find "$work/corpus" -type f | wc -l)" \
     "$(du -sb "$work/corpus" | cut -f1)" "$found" "$status"
   if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
-    echo "---- $target: end of $work/log" >&2
-    tail -n 40 "$work/log" >&2
+    echo "---- $target: what was found (full log in $work/log)" >&2
+    grep -m 5 -E 'violated:|ERROR:|runtime error:|SUMMARY:' "$work/log" >&2 || true
+    tail -n 30 "$work/log" >&2
     return 1
   fi
 }
