@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(content.header == QByteArray(bytes, 14), "the head bytes");
   Require(content.shapes == QByteArray(bytes + 14, 51200), "the shapes as stored");
 
-  Document document;
+  // One document for the whole run: a fresh 3 MB cell store per input would cost more than the
+  // read itself, and every check looks only at what this input set.
+  static Document& document = *new Document;
   MoveViewFarOut(document);
   ApplySymbolFile(document, content);
   const MatrixGeometry& g = document.Geometry();
