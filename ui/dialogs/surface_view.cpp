@@ -39,7 +39,8 @@ bool SurfaceView::FitSurface() {
 
 void SurfaceView::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  FitSurface();
+  if (FitSurface())
+    emit SurfaceRemade();
 }
 
 QPointF SurfaceView::ToUser(QPointF widget_position) const {

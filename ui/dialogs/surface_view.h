@@ -29,6 +29,8 @@ class SurfaceView : public QFrame {
   void Moved(int buttons, QPointF user);
   void Released(int button, QPointF user);
   void KeyDown(int virtual_key);
+  // The surface was re-made blank for a new client size or pixel ratio.
+  void SurfaceRemade();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

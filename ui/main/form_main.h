@@ -22,6 +22,7 @@ namespace kletko {
 
 class QtUserDialogs;
 class SurfaceView;
+class ToolEdit;
 class WindowDialogs;
 
 // The main window: toolbar, preview, palette, field, scroll bars that mirror the document's
@@ -77,6 +78,7 @@ class FormMain : public QMainWindow {
   void CloseOtherWindows();
   void OpenModal(const char* object_name, const char* caption);
   void ShowHelp();
+  void AfterSymbolStored();
   void MarkModified();
 
   Document& document_;
@@ -98,6 +100,7 @@ class FormMain : public QMainWindow {
   QLabel* status_panel_ = nullptr;
   QTimer* timer_ = nullptr;
   QPointer<QWidget> help_window_;
+  QPointer<ToolEdit> tool_edit_;
 
   bool timer_started_ = false;
   bool painted_once_ = false;

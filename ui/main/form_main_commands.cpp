@@ -13,6 +13,7 @@
 #include "qt_user_dialogs.h"
 #include "symbol_commands.h"
 #include "texts.h"
+#include "tool_edit.h"
 #include "window_dialogs.h"
 #include "window_settings.h"
 
@@ -52,7 +53,8 @@ void FormMain::RunCommand(MainCommand command) {
       OpenModal("FormCoding", "Кодирование матрицы в текст");
       break;
     case MainCommand::SymbolEditor:
-      OpenModal("ToolEdit", "Редактор условных обозначений");
+      OpenSymbolEditor(
+          tool_edit_, document_, [this] { AfterSymbolStored(); }, this);
       break;
     case MainCommand::ClearAllSymbols:
       ClearAllSymbolsCommand(document_, ui);
@@ -79,6 +81,12 @@ void FormMain::DispatchToolbarKey(const QString& key) {
 
 void FormMain::MarkModified() {
   document_.SetModified(true);
+  UpdateCaption();
+}
+
+void FormMain::AfterSymbolStored() {
+  PaintTools();
+  SelectTool();
   UpdateCaption();
 }
 
