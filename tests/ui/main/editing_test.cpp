@@ -1,9 +1,11 @@
 // Painting cells, the read-outs, the keys and the palette through the window's own controls.
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "main_window_fixture.h"
 #include "main_window_tests.h"
+#include "modal_driver.h"
 
 namespace kletko::testing {
 namespace {
@@ -203,6 +205,43 @@ class EditingTests : public QObject {
     QCOMPARE(opened, QStringLiteral("ToolEdit"));
     QCOMPARE(int{f.document.SelectedCode()}, 9);
     QCOMPARE(preview.pixel(70, 70), qRgb(255, 0, 0));
+  }
+
+  // The editor is modal, but what it stores shows at once: palette, preview and caption at the
+  // store, the field at the next tick.
+  void aSymbolStoredInTheOpenEditorShowsAtOnce() {
+    MainWindowFixture f;
+    f.document.SetFilePath(QStringLiteral("level.mtx"));
+    f.document.SetCell(1, 1, 1, 9);
+    f.document.SetSelectedCode(9);
+    f.window->Tick();
+    const QPoint cell = f.FieldPointOfCell(0, 0) - f.Field()->contentsRect().topLeft();
+    const QImage& field = f.Field()->Surface().Image();
+    QCOMPARE(field.pixel(cell), qRgb(0, 0, 0));
+    WhenModalOpens([&f, cell, &field](QWidget* editor) {
+      const auto button = [editor](const char* name) {
+        return editor->findChild<QPushButton*>(QLatin1String(name));
+      };
+      QTest::mouseClick(button("Command1_3"), Qt::LeftButton);
+      QTest::mouseClick(button("Command2_12"), Qt::LeftButton);
+      auto* canvas = editor->findChild<SurfaceView*>(QStringLiteral("TE"));
+      QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(3, 3));
+      QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(5000, 5000));
+      QTest::mouseClick(button("Command4"), Qt::LeftButton);
+      QVERIFY(f.window->windowTitle().endsWith(QStringLiteral("level.mtx*")));
+      QCOMPARE(f.Tool()->Surface().Image().pixel(70, 70), qRgb(255, 0, 0));
+      QVERIFY(f.window->Tick());
+      QCOMPARE(field.pixel(cell), qRgb(255, 0, 0));
+      QTest::mouseClick(button("Command5"), Qt::LeftButton);
+    });
+    f.window->RunCommand(MainCommand::SymbolEditor);
+    QVERIFY(f.document.Modified());
+    // "Закрыть" keeps the editor for the next opening; closing the main window takes it along.
+    QPointer<QWidget> editor = f.window->findChild<QWidget*>(QStringLiteral("ToolEdit"));
+    QVERIFY(editor && !editor->isVisible());
+    f.document.SetModified(false);
+    QVERIFY(f.window->close());
+    QVERIFY(editor.isNull());
   }
 
   void theTickRepaintsOnlyWhenSomethingChanged() {
