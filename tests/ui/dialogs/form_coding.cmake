@@ -1,0 +1,1 @@
+kletko_qtest(form_coding_test LIBS kletko_dialogs SOURCES form_coding_test.cpp)
