@@ -1,7 +1,8 @@
 // A long run of random user input on the main window: presses, drags and releases with every
 // button inside and far outside each view, keys, scroll-bar moves, resizes down to 0 x 0, and
-// every command with random answers and file names, good, broken or missing. After each step
-// the document and the window must still agree and stay within the store.
+// every command with random answers and file names, good, broken or missing; every dialog that
+// opens gets a burst of random input of its own before it is left. After each step the document
+// and the window must still agree and stay within the store.
 //
 // KLETKO_RANDOM_STEPS and KLETKO_RANDOM_SEED set the length and the seed of the run; the
 // defaults are the short run that every test pass makes.
@@ -16,6 +17,7 @@
 #include "capacity.h"
 #include "main_window_fixture.h"
 #include "matrix_file.h"
+#include "random_dialog_user.h"
 #include "symbol_file.h"
 
 namespace kletko::testing {
@@ -108,11 +110,22 @@ class FileShelf {
 class RandomUser {
  public:
   RandomUser(MainWindowFixture& f, const FileShelf& files, unsigned seed)
-      : f_(f), files_(files), random_(seed) {}
+      : f_(f), files_(files), random_(seed), dialog_user_(random_) {}
+
+  // Plays on the modal window that is open now, if any; runs from a timer inside its loop.
+  void PlayOnModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || playing_)
+      return;
+    playing_ = true;
+    dialog_user_.Play(modal);
+    playing_ = false;
+  }
+  const RandomDialogUser& DialogUser() const { return dialog_user_; }
 
   // Does one random thing; returns its name for the failure message.
   QString Step() {
-    switch (Below(12)) {
+    switch (Below(13)) {
       case 0:
       case 1:
       case 2:
@@ -129,6 +142,8 @@ class RandomUser {
         return Resize();
       case 9:
         return Command();
+      case 10:
+        return PokeHelpWindow();
       default:
         f_.window->Tick();
         QApplication::processEvents();
@@ -216,6 +231,15 @@ class RandomUser {
     return QStringLiteral("scroll bar ") + bar->objectName();
   }
 
+  // The help window stays open beside the main window; input goes to it now and then.
+  QString PokeHelpWindow() {
+    auto* help = f_.window->findChild<QWidget*>(QStringLiteral("FormHelp"));
+    if (help == nullptr || !help->isVisible())
+      return QStringLiteral("no help window");
+    dialog_user_.Poke(help);
+    return QStringLiteral("input on the help window");
+  }
+
   QString Resize() {
     const bool tiny = Below(4) == 0;
     const QSize size = tiny ? QSize(Below(60), Below(60)) : QSize(Below(1400), Below(1100));
@@ -281,6 +305,8 @@ class RandomUser {
   int errors_shown_ = 0;
   int questions_asked_ = 0;
   std::mt19937 random_;
+  RandomDialogUser dialog_user_;
+  bool playing_ = false;
 };
 
 // The document stays within the store and the scroll bars show its geometry.
@@ -319,14 +345,12 @@ class RandomInputTest : public QObject {
     MainWindowFixture f;
     const FileShelf files(f.dir.path());
     f.window->show();
-    // Every modal window that a command or a press opens is closed as soon as it runs.
-    QTimer modal_closer;
-    connect(&modal_closer, &QTimer::timeout, [] {
-      if (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
-    });
-    modal_closer.start(0);
     RandomUser user(f, files, static_cast<unsigned>(seed));
+    // Every modal window that a command or a press opens gets its own random input, from
+    // inside its loop, and is then left.
+    QTimer modal_player;
+    connect(&modal_player, &QTimer::timeout, [&user] { user.PlayOnModal(); });
+    modal_player.start(0);
     for (int step = 1; step <= steps; ++step) {
       const QString action = user.Step();
       const QString broken = BrokenInvariant(f);
@@ -338,6 +362,10 @@ class RandomInputTest : public QObject {
     f.window->close();
     qInfo("%d random steps with seed %d: %d questions asked, %d errors shown", steps, seed,
           user.QuestionsAsked(), user.ErrorsShown());
+    const RandomDialogUser& dialogs = user.DialogUser();
+    for (auto it = dialogs.Openings().begin(); it != dialogs.Openings().end(); ++it)
+      qInfo("%s opened %d times", qPrintable(it.key()), it.value());
+    qInfo("%d random actions inside dialogs", dialogs.Actions());
   }
 };
 
