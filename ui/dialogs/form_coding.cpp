@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -25,6 +26,8 @@ constexpr int kClientHeight = 7050;
 constexpr QRect kLabelRect(120, 120, 1335, 255);
 constexpr QRect kComboRect(1320, 75, 4335, 315);
 constexpr QRect kTextRect(120, 480, 7455, 6255);
+// The least room between the label's text and the list when a wide font pushes the list aside.
+constexpr int kLabelGapPixels = 4;
 // How much narrower and shorter than the window's outer size the text box is kept.
 constexpr int kTextWidthMargin = 380;
 constexpr int kTextHeightMargin = 1000;
@@ -68,11 +71,9 @@ FormCoding::FormCoding(const Document& document, QWidget* parent)
   setSizeGripEnabled(false);
 
   label_->setObjectName(QStringLiteral("Label1"));
-  label_->setGeometry(ToPixels(kLabelRect));
-
   combo_->setObjectName(QStringLiteral("Combo1"));
   combo_->setEditable(false);
-  combo_->setGeometry(ToPixels(kComboRect));
+  PlaceLabelAndList();
   for (const char* name : kModeNames)
     combo_->addItem(QString::fromUtf8(name));
 
@@ -85,6 +86,18 @@ FormCoding::FormCoding(const Document& document, QWidget* parent)
   combo_->setCurrentIndex(static_cast<int>(CodingMode::DigitSequence));
   ShowCoding(combo_->currentIndex());
   connect(combo_, &QComboBox::currentIndexChanged, this, &FormCoding::ShowCoding);
+}
+
+void FormCoding::PlaceLabelAndList() {
+  // The design's places suit a narrow font; a wider one widens the label and moves the list
+  // right, so the label's text is never hidden under the list.
+  QRect label = ToPixels(kLabelRect);
+  label.setWidth(std::max(label.width(), label_->sizeHint().width()));
+  label_->setGeometry(label);
+  QRect combo = ToPixels(kComboRect);
+  combo.moveLeft(
+      std::max(combo.left(), label.left() + label_->sizeHint().width() + kLabelGapPixels));
+  combo_->setGeometry(combo);
 }
 
 void FormCoding::resizeEvent(QResizeEvent* event) {

@@ -23,6 +23,7 @@ class FormCoding : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PlaceLabelAndList();
   void ShowCoding(int mode);
   void CentreOnScreen();
   void FitTextBox();

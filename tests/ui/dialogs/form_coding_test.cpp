@@ -108,12 +108,20 @@ void FormCodingTest::IsASizableDialogCentredWithItsControls() {
   auto* label = window.findChild<QLabel*>(QStringLiteral("Label1"));
   QVERIFY(label);
   QCOMPARE(label->text(), QStringLiteral("Кодирование в"));
-  QCOMPARE(label->geometry(), QRect(8, 8, 89, 17));
-
   QComboBox* combo = ComboOf(&window);
   QVERIFY(combo);
   QVERIFY(!combo->isEditable());
-  QCOMPARE(combo->geometry(), QRect(88, 5, 289, 21));
+  // The design's places (120, 120) and (1320, 75) twips; a font too wide for the label's
+  // 1335 twips moves the list right instead of hiding the end of the label under it.
+  QCOMPARE(label->pos(), QPoint(8, 8));
+  QCOMPARE(label->height(), 17);
+  const int text_width = label->fontMetrics().horizontalAdvance(label->text());
+  QVERIFY(label->width() >= std::max(89, text_width));
+  QVERIFY(combo->x() >= label->x() + text_width);
+  if (label->x() + text_width + 4 <= 88)
+    QCOMPARE(combo->x(), 88);
+  QCOMPARE(combo->y(), 5);
+  QCOMPARE(combo->size(), QSize(289, 21));
   QCOMPARE(combo->count(), 2);
   QCOMPARE(combo->itemText(0), QStringLiteral("Цифровую последовательность"));
   QCOMPARE(combo->itemText(1), QStringLiteral("Символьную последовательность"));
