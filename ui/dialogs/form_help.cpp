@@ -1,0 +1,62 @@
+#include "form_help.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include "help_document.h"
+#include "texts.h"
+
+namespace kletko {
+
+namespace {
+
+constexpr char kCaptionSuffix[] = " - справка";
+
+}  // namespace
+
+FormHelp::FormHelp(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      view_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("FormHelp"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8(texts::kProgramTitle) + QString::fromUtf8(kCaptionSuffix));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  // One pixel wider and taller than the client area, so the view's own right and bottom edges
+  // fall outside it.
+  view_->setObjectName(QStringLiteral("RichTextBox1"));
+  view_->setGeometry(0, 0, kClientWidth + 1, kClientHeight + 1);
+  view_->setReadOnly(true);
+  view_->setOpenLinks(false);
+  view_->setTabStopDistance(kHelpTabStopPx);
+  // The text background is the system's colour for the inside of windows (white by default).
+  view_->viewport()->setBackgroundRole(QPalette::Base);
+  view_->setHtml(HelpDocumentHtml());
+
+  CentreOnScreen();
+}
+
+// An owned window stays on top of its owner and out of the task bar; the help window is meant
+// to stand beside the main window as a window of its own, so it drops that tie before it maps.
+// Its owner still destroys it.
+void FormHelp::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle())
+    window->setTransientParent(nullptr);
+  QWidget::showEvent(event);
+}
+
+void FormHelp::CentreOnScreen() {
+  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr)
+    return;
+  QRect place(QPoint(), size());
+  place.moveCenter(screen->availableGeometry().center());
+  setGeometry(place);
+}
+
+}  // namespace kletko
