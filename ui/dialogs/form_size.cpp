@@ -34,6 +34,13 @@ struct BarSpec {
   bool wraps;       // the caption takes two lines
 };
 
+// The bars' indices.
+constexpr int kWidthBar = 0;
+constexpr int kHeightBar = 1;
+constexpr int kViewWidthBar = 2;
+constexpr int kViewHeightBar = 3;
+constexpr int kLayersBar = 4;
+
 constexpr BarSpec kBars[FormSize::kBarCount] = {
     {0, "Ширина", 2, 1000, 8, 8, false},
     {1, "Высота", 2, 1000, 40, 40, false},
@@ -144,10 +151,13 @@ void FormSize::BuildControls() {
     bar->setTracking(true);
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->installEventFilter(this);
-    // Every change of a value, and every step of a thumb drag, refreshes the read-outs.
+    bars_[i] = bar;
+  }
+  // Every change of a value, and every step of a thumb drag, refreshes the read-outs; wired once
+  // all bars exist, since the read-outs take in three of them.
+  for (QScrollBar* bar : bars_) {
     connect(bar, &QScrollBar::valueChanged, this, &FormSize::UpdateSizeLabels);
     connect(bar, &QScrollBar::sliderMoved, this, &FormSize::UpdateSizeLabels);
-    bars_[i] = bar;
   }
 
   MakeLabel(this, QStringLiteral("Label3"), QRect(8, 184, 209, kRowHeight))
@@ -187,8 +197,9 @@ void FormSize::UpdateSizeLabels() {
   // The thumb's position is the value, also in the middle of a drag.
   for (int i = 0; i < kBarCount; ++i)
     value_labels_[i]->setText(FormatNumber(bars_[i]->sliderPosition()));
-  const qint32 bytes = qint32(bars_[0]->sliderPosition()) * qint32(bars_[1]->sliderPosition()) *
-                       qint32(bars_[4]->sliderPosition());
+  const qint32 bytes = qint32(bars_[kWidthBar]->sliderPosition()) *
+                       qint32(bars_[kHeightBar]->sliderPosition()) *
+                       qint32(bars_[kLayersBar]->sliderPosition());
   byte_size_->setText(FormatNumber(bytes));
 }
 
@@ -197,14 +208,16 @@ void FormSize::UpdateSizeLabels() {
 // modified; the view size alone does not.
 void FormSize::StoreGeometry() {
   MatrixGeometry& geometry = document_.Geometry();
-  const bool dimensions_changed = bars_[0]->value() != geometry.Width() ||
-                                  bars_[1]->value() != geometry.Height() ||
-                                  bars_[4]->value() != geometry.LayerCount();
-  geometry.SetWidth(bars_[0]->value());
-  geometry.SetHeight(bars_[1]->value());
-  geometry.SetViewWidth(bars_[2]->value());
-  geometry.SetViewHeight(bars_[3]->value());
-  geometry.SetLayerCount(bars_[4]->value());
+  const int width = bars_[kWidthBar]->value();
+  const int height = bars_[kHeightBar]->value();
+  const int layer_count = bars_[kLayersBar]->value();
+  const bool dimensions_changed = width != geometry.Width() || height != geometry.Height() ||
+                                  layer_count != geometry.LayerCount();
+  geometry.SetWidth(width);
+  geometry.SetHeight(height);
+  geometry.SetViewWidth(bars_[kViewWidthBar]->value());
+  geometry.SetViewHeight(bars_[kViewHeightBar]->value());
+  geometry.SetLayerCount(layer_count);
   if (dimensions_changed)
     document_.SetModified(true);
 }
