@@ -13,6 +13,7 @@
 class QLabel;
 class QScrollBar;
 class QSettings;
+class QDialog;
 class QFrame;
 class QSizeGrip;
 class QTimer;
@@ -77,6 +78,7 @@ class FormMain : public QMainWindow {
   bool ConfirmClose();
   void CloseOtherWindows();
   void OpenModal(const char* object_name, const char* caption);
+  void OpenModal(QDialog* dialog);
   void ShowHelp();
   void AfterSymbolStored();
   void MarkModified();

@@ -6,7 +6,9 @@
 
 #include "export_command.h"
 #include "file_commands.h"
+#include "form_coding.h"
 #include "form_main.h"
+#include "form_size.h"
 #include "main_toolbar.h"
 #include "new_command.h"
 #include "pending_windows.h"
@@ -44,13 +46,13 @@ void FormMain::RunCommand(MainCommand command) {
     case MainCommand::Copy:
       break;
     case MainCommand::MatrixDimensions:
-      OpenModal("FormSize", "Размеры матрицы");
+      OpenModal(new FormSize(document_, this));
       break;
     case MainCommand::SaveToBinaryFile:
       ExportBinaryCommand(document_, ui);
       break;
     case MainCommand::CodeIntoText:
-      OpenModal("FormCoding", "Кодирование матрицы в текст");
+      OpenModal(new FormCoding(document_, this));
       break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(
@@ -91,9 +93,14 @@ void FormMain::AfterSymbolStored() {
 }
 
 void FormMain::OpenModal(const char* object_name, const char* caption) {
-  QDialog* dialog =
-      MakePendingWindow(this, QString::fromUtf8(object_name), QString::fromUtf8(caption));
+  OpenModal(MakePendingWindow(this, QString::fromUtf8(object_name), QString::fromUtf8(caption)));
+}
+
+// The dialog unloads itself when it closes; a dimension it changed may have marked the document
+// modified.
+void FormMain::OpenModal(QDialog* dialog) {
   dialog->exec();
+  UpdateCaption();
 }
 
 void FormMain::ShowHelp() {
