@@ -3,8 +3,9 @@
 scripts/bench.sh gathered, and exits 1 when any goal is missed.
 
 Usage: bench_table.py RESULTS_DIR
-RESULTS_DIR holds formats.json and render.json (Google Benchmark output with repetitions) and
-process.json (idle CPU, peak memory, command-line times).
+RESULTS_DIR holds formats.json, render.json and coding_window.json (Google Benchmark output
+with repetitions) and process.json (idle CPU, peak memories, the coding window's first opening
+in the editor, command-line times).
 """
 import json
 import statistics
@@ -12,7 +13,6 @@ import sys
 from pathlib import Path
 
 LARGEST_CELLS = 1000 * 1000 * 3
-PENDING = "not yet measurable: the coding window is built later"
 
 
 def medians(path):
@@ -24,7 +24,8 @@ def medians(path):
             sys.exit(f"{path.name}: {run['name']}: {run.get('error_message', 'failed')}")
         if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
             continue
-        name = run.get("run_name", run["name"]).removesuffix("/real_time")
+        name = run.get("run_name", run["name"])
+        name = name.removesuffix("/real_time").removesuffix("/manual_time")
         times.setdefault(name, []).append(run["real_time"] * scale[run["time_unit"]])
     # With repetitions the median aggregate is the only entry left; without, take the median.
     return {name: statistics.median(values) for name, values in times.items()}
@@ -60,24 +61,34 @@ def coding_rows(formats):
     return rows
 
 
-def process_rows(process):
+def mb(kib):
+    return kib * 1024 / 1e6
+
+
+def process_rows(process, coding_window_ms):
     idle = process["idle_cpu_percent"]
-    peak_mb = process["peak_kib"] * 1024 / 1e6
+    peak_mb = mb(process["peak_kib"])
+    coding_peak_mb = mb(process["coding_window_peak_kib"])
     cli = process["cli_ms"]
     return [
         ["opening the coding window on the largest matrix until first paint (offscreen)",
-         PENDING, "none", "", "< 300 ms", "pending"],
+         ms(coding_window_ms), "none", "", "< 300 ms",
+         "pass" if coding_window_ms < 300 else "miss"],
         ["idle editor, 10 s nothing happening (offscreen)", f"{idle:.2f} % of one core", "none",
          "", "< 1 % of one core", "pass" if idle < 1 else "miss"],
         ["peak memory, largest matrix open in the main window", f"{peak_mb:.1f} MB", "none", "",
          "< 150 MB", "pass" if peak_mb < 150 else "miss"],
-        ["peak memory, largest matrix open and its coding window shown", PENDING, "none", "",
-         "< 150 MB", "pending"],
+        ["peak memory, largest matrix open and its coding window shown",
+         f"{coding_peak_mb:.1f} MB", "none", "", "< 150 MB",
+         "pass" if coding_peak_mb < 150 else "miss"],
         [f"kletkograf-cli code on the largest matrix, whole process (median of {len(cli)})",
          ms(statistics.median(cli)), "none", "", "< 100 ms",
          "pass" if statistics.median(cli) < 100 else "miss"],
         ["for information: the Open command in the editor on the largest matrix, progress "
          "window included", ms(process["open_in_editor_ms"]), "none", "", "none", "info"],
+        ["for information: the coding window's first opening in the editor on the largest "
+         "matrix, until first paint", ms(process["coding_window_in_editor_ms"]), "none", "",
+         "none", "info"],
     ]
 
 
@@ -85,6 +96,7 @@ def main():
     results = Path(sys.argv[1])
     formats = medians(results / "formats.json")
     render = medians(results / "render.json")
+    coding_window = medians(results / "coding_window.json")
     process = json.loads((results / "process.json").read_text())
     rows = [
         ratio_row("save the largest matrix (SaveMatrixFile, QSaveFile, flushed)",
@@ -97,7 +109,7 @@ def main():
                   render["BM_PaintField_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
         ratio_row("PaintTools, 256 cells with 20 shapes", render["BM_PaintTools"],
                   render["BM_PaintTools_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
-        *process_rows(process),
+        *process_rows(process, coding_window["BM_OpenCodingWindowUntilFirstPaint"]),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")

@@ -21,8 +21,8 @@ command -v python3 >/dev/null || kletko_install_missing python3
 
 # Configured every time, as it is cheap and picks up benchmark folders added since.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench write_largest_matrix \
-  editor_with_largest_matrix kletkograf kletkograf-cli
+cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench coding_window_bench \
+  write_largest_matrix editor_with_largest_matrix editor_with_coding_window kletkograf kletkograf-cli
 mkdir -p "$results"
 
 # Nothing the runs do may read or change the user's settings or runtime folders.
@@ -46,6 +46,7 @@ run_benchmark() {
 }
 run_benchmark formats_bench
 run_benchmark render_bench
+run_benchmark coding_window_bench
 
 largest=$scratch/largest.mtx
 "$bin/write_largest_matrix" "$largest"
@@ -91,6 +92,9 @@ idle_cpu_percent=$(python3 -c "print(($ticks_after - $ticks_before) * 100 / \
 echo "Measuring peak memory with the largest matrix open..." >&2
 editor_figures=$("$bin/editor_with_largest_matrix" "$largest" 1000 2>"$scratch/memory.log") ||
   { cat "$scratch/memory.log" >&2; exit 1; }
+echo "Measuring peak memory with the largest matrix open and its coding window shown..." >&2
+coding_figures=$("$bin/editor_with_coding_window" "$largest" 1000 2>"$scratch/coding.log") ||
+  { cat "$scratch/coding.log" >&2; exit 1; }
 
 # Wall-clock time of the whole command-line process, output thrown away.
 echo "Timing kletkograf-cli code ($cli_runs runs)..." >&2
@@ -102,12 +106,17 @@ for _ in $(seq "$cli_runs"); do
   cli_ms+=("$(((end - start) / 1000)).$(printf '%03d' $(((end - start) % 1000)))")
 done
 
-python3 - "$results/process.json" "$idle_cpu_percent" "$editor_figures" "${cli_ms[@]}" <<'PY'
+python3 - "$results/process.json" "$idle_cpu_percent" "$editor_figures" "$coding_figures" \
+  "${cli_ms[@]}" <<'PY'
 import json, sys
-out, idle, editor, *cli = sys.argv[1:]
+out, idle, editor, coding, *cli = sys.argv[1:]
 figures = json.loads(editor)
+coding = json.loads(coding)
 json.dump({"idle_cpu_percent": float(idle), "peak_kib": figures["peak_kib"],
-           "open_in_editor_ms": figures["open_ms"], "cli_ms": [float(t) for t in cli]},
+           "open_in_editor_ms": figures["open_ms"],
+           "coding_window_peak_kib": coding["peak_kib"],
+           "coding_window_in_editor_ms": coding["coding_window_ms"],
+           "cli_ms": [float(t) for t in cli]},
           open(out, "w"), indent=1)
 PY
 

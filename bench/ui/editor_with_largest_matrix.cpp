@@ -4,40 +4,15 @@
 // Prints one line of JSON: {"open_ms": ..., "peak_kib": ...}.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 #include "document.h"
 #include "form_main.h"
 #include "picked_file_dialogs.h"
+#include "process_probe.h"
 #include "russian_translation.h"
-
-namespace {
-
-// The high-water mark of resident memory (VmHWM), in KiB, or -1 when it cannot be read.
-long PeakResidentKib() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0)
-      return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
-// Lets the event loop run: timer ticks, paints, the progress window going away.
-void RunEvents(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 2 || argc > 3) {
@@ -57,7 +32,7 @@ int main(int argc, char* argv[]) {
   kletko::PickedFileDialogs dialogs(path);
   kletko::FormMain window(document, settings, &dialogs);
   window.show();
-  RunEvents(settle_ms / 4);
+  kletko::RunEvents(settle_ms / 4);
 
   QElapsedTimer clock;
   clock.start();
@@ -67,8 +42,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "editor_with_largest_matrix: %s was not opened\n", argv[1]);
     return 1;
   }
-  RunEvents(settle_ms);
+  kletko::RunEvents(settle_ms);
 
-  std::printf("{\"open_ms\": %.3f, \"peak_kib\": %ld}\n", open_ms, PeakResidentKib());
+  std::printf("{\"open_ms\": %.3f, \"peak_kib\": %ld}\n", open_ms, kletko::PeakResidentKib());
   return 0;
 }
