@@ -3,11 +3,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
 #include "main_window_fixture.h"
 #include "main_window_tests.h"
+#include "modal_driver.h"
 
 namespace kletko::testing {
 namespace {
@@ -121,6 +124,43 @@ class CommandTests : public QObject {
       CloseNextModal(&opened);
       Item(f, c.item)->trigger();
       QCOMPARE(opened, QString::fromUtf8(c.window));
+    }
+  }
+
+  // OK in the dimensions dialog that changes a dimension is work to save: the caption shows it
+  // once the dialog is gone, and the scroll bars and the read-out follow the new geometry.
+  void theDimensionsDialogChangesTheGeometryAndMarksTheCaption() {
+    struct Case {
+      const char* name;
+      int bar;
+      int value;
+      bool modified;
+    };
+    const Case cases[] = {{"width", 0, 5, true},
+                          {"layers", 4, 3, true},
+                          {"view width only", 2, 7, false},
+                          {"nothing", 0, 10, false}};
+    for (const Case& c : cases) {
+      MainWindowFixture f;
+      f.document.SetFilePath(QStringLiteral("level.mtx"));
+      f.document.Geometry().SetFirstColumn(8);
+      WhenModalOpens([&c](QWidget* dialog) {
+        dialog->findChild<QScrollBar*>(QStringLiteral("Scroll_%1").arg(c.bar))->setValue(c.value);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+      });
+      f.window->RunCommand(MainCommand::MatrixDimensions);
+      QCOMPARE(f.document.Modified(), c.modified);
+      QCOMPARE(f.window->windowTitle().endsWith(QLatin1Char('*')), c.modified);
+      const MatrixGeometry& g = f.document.Geometry();
+      if (c.bar == 0) {
+        QCOMPARE(g.Width(), c.value);
+        QCOMPARE(g.FirstColumn(), std::min(8, c.value));
+        QCOMPARE(f.ScrollBar("HScroll")->value(), g.FirstColumn());
+      }
+      if (c.bar == 4)
+        QCOMPARE(f.ScrollBar("LScroll")->maximum(), 3);
+      if (c.bar == 2)
+        QCOMPARE(g.ViewWidth(), 7);
     }
   }
 
