@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "form_about_rule.h"
-#include "form_size_font.h"
+#include "classic_font.h"
 #include "program_emblem.h"
 #include "texts.h"
 
@@ -50,7 +50,7 @@ FormAbout::FormAbout(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Text(kCaption));
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(SmallDialogFont());
+  setFont(ClassicDialogFont());
 
   auto* emblem = new QLabel(this);
   emblem->setObjectName(QStringLiteral("Picture1"));

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
-#include <QWindow>
 
 #include "help_document.h"
 #include "texts.h"
@@ -37,15 +36,6 @@ FormHelp::FormHelp(QWidget* parent)
   view_->setHtml(HelpDocumentHtml());
 
   CentreOnScreen();
-}
-
-// An owned window stays on top of its owner and out of the task bar; the help window is meant
-// to stand beside the main window as a window of its own, so it drops that tie before it maps.
-// Its owner still destroys it.
-void FormHelp::showEvent(QShowEvent* event) {
-  if (QWindow* window = windowHandle())
-    window->setTransientParent(nullptr);
-  QWidget::showEvent(event);
 }
 
 void FormHelp::CentreOnScreen() {

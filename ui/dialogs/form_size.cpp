@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "document.h"
-#include "form_size_font.h"
+#include "classic_font.h"
 #include "number_text.h"
 
 namespace kletko {
@@ -117,7 +117,7 @@ FormSize::FormSize(Document& document, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Text(kCaption));
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(SmallDialogFont());
+  setFont(ClassicDialogFont());
   BuildControls();
   LoadGeometry();
   PlaceOnScreen();

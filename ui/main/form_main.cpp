@@ -72,7 +72,10 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   StartUp();
 }
 
-FormMain::~FormMain() = default;
+// The help window has no owner to take it along.
+FormMain::~FormMain() {
+  delete help_window_.data();
+}
 
 void FormMain::CreateControls() {
   client_ = new QWidget(this);

@@ -51,6 +51,8 @@ class FormMain : public QMainWindow {
   // The text of the status bar's panel.
   QString StatusText() const;
   UserDialogs& Dialogs();
+  // The help window while it is open, else null.
+  QWidget* HelpWindow() const { return help_window_; }
 
   // The redraw tick: repaints the field when the document or the field's size changed since
   // the last paint. Returns whether it painted.
@@ -77,7 +79,6 @@ class FormMain : public QMainWindow {
 
   bool ConfirmClose();
   void CloseOtherWindows();
-  void OpenModal(const char* object_name, const char* caption);
   void OpenModal(QDialog* dialog);
   void ShowHelp();
   void AfterSymbolStored();

@@ -6,12 +6,13 @@
 
 #include "export_command.h"
 #include "file_commands.h"
+#include "form_about.h"
 #include "form_coding.h"
+#include "form_help.h"
 #include "form_main.h"
 #include "form_size.h"
 #include "main_toolbar.h"
 #include "new_command.h"
-#include "pending_windows.h"
 #include "qt_user_dialogs.h"
 #include "symbol_commands.h"
 #include "texts.h"
@@ -71,7 +72,7 @@ void FormMain::RunCommand(MainCommand command) {
       ShowHelp();
       break;
     case MainCommand::About:
-      OpenModal("FormAbout", "О программе...");
+      OpenModal(new FormAbout(this));
       break;
   }
 }
@@ -92,10 +93,6 @@ void FormMain::AfterSymbolStored() {
   UpdateCaption();
 }
 
-void FormMain::OpenModal(const char* object_name, const char* caption) {
-  OpenModal(MakePendingWindow(this, QString::fromUtf8(object_name), QString::fromUtf8(caption)));
-}
-
 // The dialog unloads itself when it closes; a dimension it changed may have marked the document
 // modified.
 void FormMain::OpenModal(QDialog* dialog) {
@@ -105,9 +102,7 @@ void FormMain::OpenModal(QDialog* dialog) {
 
 void FormMain::ShowHelp() {
   if (help_window_ == nullptr) {
-    help_window_ = MakePendingWindow(
-        this, QStringLiteral("FormHelp"),
-        QString::fromUtf8(texts::kProgramTitle) + QString::fromUtf8(" - справка"));
+    help_window_ = new FormHelp();  // no owner: a task-bar window of its own
   }
   help_window_->show();
   help_window_->raise();
@@ -124,6 +119,7 @@ bool FormMain::ConfirmClose() {
 // Every other window of the program, shown or hidden, is closed and destroyed, the most
 // recently made first.
 void FormMain::CloseOtherWindows() {
+  delete help_window_.data();
   const QObjectList children = this->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* widget = qobject_cast<QWidget*>(*it);

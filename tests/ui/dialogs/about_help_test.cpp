@@ -197,30 +197,22 @@ void AboutHelpTest::AboutClosesAndIsDestroyedEveryWay() {
 }
 
 void AboutHelpTest::HelpIsAFixedTaskBarWindowCentredOnTheScreen() {
-  QPointer<FormHelp> help;
-  {
-    OwnedWindow f;
-    help = new FormHelp(&f.owner);
-    // The caption is in place before the window is shown.
-    QCOMPARE(help->windowTitle(), QStringLiteral("Клеткограф - справка"));
-    QCOMPARE(help->objectName(), QStringLiteral("FormHelp"));
-    // Asked for at the screen's centre (a screen no larger than the window may shift its frame).
-    QVERIFY((help->geometry().center() - f.ScreenCentre()).manhattanLength() <= 1);
-    help->show();
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-
-    QCOMPARE(help->windowType(), Qt::Window);
-    CheckFixedFrame(*help, QSize(800, 600));
-    // A window of its own, not tied above the main window, yet still found under it and
-    // destroyed with it.
-    QVERIFY(help->windowHandle() != nullptr);
-    QCOMPARE(help->windowHandle()->transientParent(), nullptr);
-    QCOMPARE(f.owner.findChild<QWidget*>(QStringLiteral("FormHelp")), help.data());
-  }
-  QVERIFY(help.isNull());
-
-  help = new FormHelp;
+  QPointer<FormHelp> help = new FormHelp;
+  // The caption is in place before the window is shown.
+  QCOMPARE(help->windowTitle(), QStringLiteral("Клеткограф - справка"));
+  QCOMPARE(help->objectName(), QStringLiteral("FormHelp"));
+  // Asked for at the screen's centre (a screen no larger than the window may shift its frame).
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  QVERIFY((help->geometry().center() - centre).manhattanLength() <= 1);
   help->show();
+  QVERIFY(QTest::qWaitForWindowExposed(help));
+
+  QCOMPARE(help->windowType(), Qt::Window);
+  CheckFixedFrame(*help, QSize(800, 600));
+  // A window of its own, not tied above another one, so the task bar lists it.
+  QVERIFY(help->windowHandle() != nullptr);
+  QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+
   QVERIFY(help->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(help.isNull());

@@ -92,7 +92,8 @@ class ClosingTests : public QObject {
     MainWindowFixture f;
     Show(f);
     f.window->RunCommand(MainCommand::Help);
-    QPointer<QWidget> help = f.window->findChild<QWidget*>(QStringLiteral("FormHelp"));
+    QPointer<QWidget> help = f.window->HelpWindow();
+    QCOMPARE(help->objectName(), QStringLiteral("FormHelp"));
     QVERIFY(help && help->isVisible());
     QVERIFY(f.window->close());
     QVERIFY(help.isNull());

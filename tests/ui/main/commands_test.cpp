@@ -1,5 +1,6 @@
 // The menu tree, the shortcuts, the toolbar and the commands they run.
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,8 +102,10 @@ class CommandTests : public QObject {
     ShowActive(f);
     QTest::keyClick(f.window.get(), Qt::Key_F1);
     QTest::keyClick(f.window.get(), Qt::Key_F1);
-    const auto help = f.window->findChildren<QWidget*>(QStringLiteral("FormHelp"));
+    QList<QWidget*> help = QApplication::topLevelWidgets();
+    help.removeIf([](const QWidget* w) { return w->objectName() != QLatin1String("FormHelp"); });
     QCOMPARE(help.size(), 1);  // the second F1 only brings it forward
+    QCOMPARE(help.first(), f.window->HelpWindow());
     QVERIFY(help.first()->isVisible());
     QCOMPARE(help.first()->windowTitle(), QStringLiteral("Клеткограф - справка"));
   }

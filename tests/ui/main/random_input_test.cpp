@@ -233,7 +233,7 @@ class RandomUser {
 
   // The help window stays open beside the main window; input goes to it now and then.
   QString PokeHelpWindow() {
-    auto* help = f_.window->findChild<QWidget*>(QStringLiteral("FormHelp"));
+    QWidget* help = f_.window->HelpWindow();
     if (help == nullptr || !help->isVisible())
       return QStringLiteral("no help window");
     dialog_user_.Poke(help);
