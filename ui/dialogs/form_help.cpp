@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 #include "help_document.h"
+#include "program_emblem.h"
 #include "texts.h"
 
 namespace kletko {
@@ -22,6 +23,8 @@ FormHelp::FormHelp(QWidget* parent)
   setObjectName(QStringLiteral("FormHelp"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(texts::kProgramTitle) + QString::fromUtf8(kCaptionSuffix));
+  // A task-bar window of its own shows the program's emblem.
+  setWindowIcon(ProgramEmblem());
   setFixedSize(kClientWidth, kClientHeight);
 
   // One pixel wider and taller than the client area, so the view's own right and bottom edges

@@ -212,6 +212,7 @@ void AboutHelpTest::HelpIsAFixedTaskBarWindowCentredOnTheScreen() {
   // A window of its own, not tied above another one, so the task bar lists it.
   QVERIFY(help->windowHandle() != nullptr);
   QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+  QVERIFY(!help->windowIcon().availableSizes().isEmpty());
 
   QVERIFY(help->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
