@@ -1,14 +1,13 @@
 #include "form_about.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
-#include "form_about_rule.h"
 #include "classic_font.h"
+#include "form_about_rule.h"
 #include "program_emblem.h"
 #include "texts.h"
+#include "window_placement.h"
 
 namespace kletko {
 
@@ -72,7 +71,7 @@ FormAbout::FormAbout(QWidget* parent)
   ok->setFocus();
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  CentreOnScreen();
+  CentreOnScreen(*this);
 }
 
 void FormAbout::BuildTexts() {
@@ -97,17 +96,6 @@ void FormAbout::BuildRule() {
   auto* shade = new FormAboutRule(QColor(128, 128, 128), this);
   shade->setObjectName(QStringLiteral("Line1_1"));
   shade->setGeometry(-26, 107, 372, 1);
-}
-
-void FormAbout::CentreOnScreen() {
-  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
-  if (screen == nullptr)
-    screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr)
-    return;
-  QRect place(QPoint(), size());
-  place.moveCenter(screen->availableGeometry().center());
-  setGeometry(place);
 }
 
 }  // namespace kletko

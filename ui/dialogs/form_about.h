@@ -18,7 +18,6 @@ class FormAbout : public QDialog {
  private:
   void BuildTexts();
   void BuildRule();
-  void CentreOnScreen();
 };
 
 }  // namespace kletko

@@ -1,9 +1,7 @@
 #include "form_coding.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "form_coding_text_box.h"
 #include "program_emblem.h"
 #include "text_coding.h"
+#include "window_placement.h"
 
 namespace kletko {
 
@@ -81,7 +80,7 @@ FormCoding::FormCoding(const Document& document, QWidget* parent)
   text_->setGeometry(ToPixels(kTextRect));
 
   resize(ToPixels(kClientWidth), ToPixels(kClientHeight));
-  CentreOnScreen();
+  CentreOnScreen(*this);
 
   combo_->setCurrentIndex(static_cast<int>(CodingMode::DigitSequence));
   ShowCoding(combo_->currentIndex());
@@ -110,23 +109,13 @@ void FormCoding::showEvent(QShowEvent* event) {
   // The window system may add its frame only now; centre the whole window once more.
   if (!centred_after_show_ && !event->spontaneous()) {
     centred_after_show_ = true;
-    CentreOnScreen();
+    CentreOnScreen(*this);
   }
   FitTextBox();
 }
 
 void FormCoding::ShowCoding(int mode) {
   text_->ReplaceText(BuildCodingText(document_, mode));
-}
-
-void FormCoding::CentreOnScreen() {
-  QWidget* owner = parentWidget();
-  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-  if (!screen)
-    return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
 }
 
 void FormCoding::FitTextBox() {

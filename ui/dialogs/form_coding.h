@@ -25,7 +25,6 @@ class FormCoding : public QDialog {
  private:
   void PlaceLabelAndList();
   void ShowCoding(int mode);
-  void CentreOnScreen();
   void FitTextBox();
 
   const Document& document_;

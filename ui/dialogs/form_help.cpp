@@ -1,12 +1,11 @@
 #include "form_help.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextBrowser>
 
 #include "help_document.h"
 #include "program_emblem.h"
 #include "texts.h"
+#include "window_placement.h"
 
 namespace kletko {
 
@@ -38,18 +37,7 @@ FormHelp::FormHelp(QWidget* parent)
   view_->viewport()->setBackgroundRole(QPalette::Base);
   view_->setHtml(HelpDocumentHtml());
 
-  CentreOnScreen();
-}
-
-void FormHelp::CentreOnScreen() {
-  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
-  if (screen == nullptr)
-    screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr)
-    return;
-  QRect place(QPoint(), size());
-  place.moveCenter(screen->availableGeometry().center());
-  setGeometry(place);
+  CentreOnScreen(*this);
 }
 
 }  // namespace kletko

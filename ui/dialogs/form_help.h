@@ -22,8 +22,6 @@ class FormHelp : public QWidget {
   QTextBrowser* View() const { return view_; }
 
  private:
-  void CentreOnScreen();
-
   QTextBrowser* view_;
 };
 

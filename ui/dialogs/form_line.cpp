@@ -1,11 +1,10 @@
 #include "form_line.h"
+#include "window_placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QProgressBar>
-#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -43,11 +42,11 @@ FormLine::FormLine(QWidget* owner)
 }
 
 void FormLine::ShowAndPaint() {
-  CentreOnOwnerScreen();
+  CentreOnScreen(*this);
   show();
   WaitUntilExposed();
   // The frame is known only now; centre again if it moved the window off the centre.
-  CentreOnOwnerScreen();
+  CentreOnScreen(*this);
   repaint();
 }
 
@@ -81,17 +80,6 @@ void FormLine::closeEvent(QCloseEvent* event) {
     event->ignore();
   else
     QWidget::closeEvent(event);
-}
-
-void FormLine::CentreOnOwnerScreen() {
-  QWidget* owner = parentWidget();
-  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-  if (!screen)
-    return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  if (frame.topLeft() != pos())
-    move(frame.topLeft());
 }
 
 void FormLine::WaitUntilExposed() {

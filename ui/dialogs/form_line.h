@@ -33,7 +33,6 @@ class FormLine : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CentreOnOwnerScreen();
   void WaitUntilExposed();
   int DrawnLength(int value) const;
   void RepaintIfLengthChanged();

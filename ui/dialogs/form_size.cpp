@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "document.h"
 #include "classic_font.h"
+#include "document.h"
 #include "number_text.h"
 
 namespace kletko {

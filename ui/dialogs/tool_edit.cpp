@@ -2,13 +2,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <cmath>
 
@@ -17,6 +15,7 @@
 #include "picture_button.h"
 #include "surface_view.h"
 #include "tool_edit_drawing.h"
+#include "window_placement.h"
 
 namespace kletko {
 
@@ -163,17 +162,8 @@ void ToolEdit::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!centred_) {
     centred_ = true;
-    CentreOnScreen();
+    CentreOnScreen(*this);
   }
-}
-
-void ToolEdit::CentreOnScreen() {
-  QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr)
-    return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
 }
 
 void OpenSymbolEditor(QPointer<ToolEdit>& editor, Document& document,

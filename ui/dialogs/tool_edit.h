@@ -52,7 +52,6 @@ class ToolEdit : public QDialog {
   void CreateInformationFrame();
   void CreateSettingsFrame();
   void CreateEditingFrame();
-  void CentreOnScreen();
 
   void LoadSymbolIntoEditor();
   void StoreEditorSymbol();
