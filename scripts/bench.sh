@@ -22,7 +22,7 @@ command -v python3 >/dev/null || kletko_install_missing python3
 # Configured every time, as it is cheap and picks up benchmark folders added since.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench coding_window_bench \
-  write_largest_matrix editor_with_largest_matrix editor_with_coding_window kletkograf kletkograf-cli
+  write_largest_matrix editor_with_largest_matrix kletkograf kletkograf-cli
 mkdir -p "$results"
 
 # Nothing the runs do may read or change the user's settings or runtime folders.
@@ -93,7 +93,8 @@ echo "Measuring peak memory with the largest matrix open..." >&2
 editor_figures=$("$bin/editor_with_largest_matrix" "$largest" 1000 2>"$scratch/memory.log") ||
   { cat "$scratch/memory.log" >&2; exit 1; }
 echo "Measuring peak memory with the largest matrix open and its coding window shown..." >&2
-coding_figures=$("$bin/editor_with_coding_window" "$largest" 1000 2>"$scratch/coding.log") ||
+coding_figures=$("$bin/editor_with_largest_matrix" "$largest" 1000 coding-window \
+  2>"$scratch/coding.log") ||
   { cat "$scratch/coding.log" >&2; exit 1; }
 
 # Wall-clock time of the whole command-line process, output thrown away.

@@ -1,28 +1,61 @@
 // Opens a matrix file in the editor's main window, as the Open command does, and reports how
 // long the command took and the process's peak resident memory once the window has settled.
-// Usage: editor_with_largest_matrix MATRIX [SETTLE_MS]
-// Prints one line of JSON: {"open_ms": ..., "peak_kib": ...}.
+// With "coding-window" it then opens the text coding window over it, as the coding command
+// does, and also reports how long that window took to its first paint.
+// Usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window]]
+// Prints one line of JSON: {"open_ms": ..., ["coding_window_ms": ...,] "peak_kib": ...}.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 #include "document.h"
+#include "first_paint.h"
+#include "form_coding.h"
 #include "form_main.h"
 #include "picked_file_dialogs.h"
 #include "process_probe.h"
 #include "russian_translation.h"
 
+namespace {
+
+constexpr int kPaintTimeoutMs = 10000;
+
+double MillisecondsSince(const QElapsedTimer& clock) {
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// Shows the coding window over `window` without an event loop of its own, so the run goes on
+// while it is open; the time until its text is first painted, or nothing if it never is.
+std::optional<double> ShowCodingWindow(kletko::Document& document, QWidget& window) {
+  QElapsedTimer clock;
+  clock.start();
+  auto* coding = new kletko::FormCoding(document, &window);
+  coding->setWindowModality(Qt::ApplicationModal);
+  kletko::FirstPaintWatch watch(
+      coding->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->viewport());
+  coding->show();
+  if (!watch.Wait(kPaintTimeoutMs))
+    return std::nullopt;
+  return MillisecondsSince(clock);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: editor_with_largest_matrix MATRIX [SETTLE_MS]\n");
+  const bool with_coding_window = argc == 4 && QByteArray(argv[3]) == "coding-window";
+  if (argc < 2 || argc > 4 || (argc == 4 && !with_coding_window)) {
+    std::fprintf(stderr,
+                 "usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window]]\n");
     return 2;
   }
   QApplication app(argc, argv);
   kletko::InstallRussianTranslation(app);
   const QString path = QString::fromLocal8Bit(argv[1]);
-  const int settle_ms = argc == 3 ? QByteArray(argv[2]).toInt() : 1000;
+  const int settle_ms = argc >= 3 ? QByteArray(argv[2]).toInt() : 1000;
 
   // A settings store of its own, so the run neither reads nor changes the user's.
   QTemporaryDir settings_folder;
@@ -37,13 +70,25 @@ int main(int argc, char* argv[]) {
   QElapsedTimer clock;
   clock.start();
   window.RunCommand(kletko::MainCommand::Open);
-  const double open_ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  const double open_ms = MillisecondsSince(clock);
   if (dialogs.MessageCount() > 0 || document.FilePath() != path) {
     std::fprintf(stderr, "editor_with_largest_matrix: %s was not opened\n", argv[1]);
     return 1;
   }
+
+  QString coding_figure;
+  if (with_coding_window) {
+    kletko::RunEvents(settle_ms / 4);
+    const std::optional<double> coding_ms = ShowCodingWindow(document, window);
+    if (!coding_ms) {
+      std::fprintf(stderr, "editor_with_largest_matrix: the coding window was never painted\n");
+      return 1;
+    }
+    coding_figure = QStringLiteral("\"coding_window_ms\": %1, ").arg(*coding_ms, 0, 'f', 3);
+  }
   kletko::RunEvents(settle_ms);
 
-  std::printf("{\"open_ms\": %.3f, \"peak_kib\": %ld}\n", open_ms, kletko::PeakResidentKib());
+  std::printf("{\"open_ms\": %.3f, %s\"peak_kib\": %ld}\n", open_ms,
+              coding_figure.toUtf8().constData(), kletko::PeakResidentKib());
   return 0;
 }
