@@ -24,7 +24,7 @@ constexpr char kOkText[] = "OK";
 constexpr char kCancelText[] = "Отмена";
 
 // One bar of the dialog: its caption label, the range it admits and its row.
-struct BarSpec {
+struct BarLayout {
   int caption_index;  // index of the caption label Label1
   const char* caption;
   int minimum;
@@ -41,7 +41,7 @@ constexpr int kViewWidthBar = 2;
 constexpr int kViewHeightBar = 3;
 constexpr int kLayersBar = 4;
 
-constexpr BarSpec kBars[FormSize::kBarCount] = {
+constexpr BarLayout kBars[FormSize::kBarCount] = {
     {0, "Ширина", 2, 1000, 8, 8, false},
     {1, "Высота", 2, 1000, 40, 40, false},
     {2, "Видимая в редакторе ширина", 1, 40, 80, 72, true},
@@ -125,27 +125,27 @@ FormSize::FormSize(Document& document, QWidget* parent)
 
 void FormSize::BuildControls() {
   for (int i = 0; i < kBarCount; ++i) {
-    const BarSpec& spec = kBars[i];
+    const BarLayout& row = kBars[i];
     // A two-line caption is given room for two lines of the type, should they be taller.
     const int caption_height =
-        spec.wraps
+        row.wraps
             ? std::max(kWrappedCaptionHeight, fontMetrics().lineSpacing() + fontMetrics().height())
             : kRowHeight;
-    QLabel* caption = MakeLabel(this, QStringLiteral("Label1_%1").arg(spec.caption_index),
-                                QRect(0, spec.caption_top, kCaptionWidth, caption_height));
-    caption->setText(Text(spec.caption));
+    QLabel* caption = MakeLabel(this, QStringLiteral("Label1_%1").arg(row.caption_index),
+                                QRect(0, row.caption_top, kCaptionWidth, caption_height));
+    caption->setText(Text(row.caption));
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setWordWrap(spec.wraps);
+    caption->setWordWrap(row.wraps);
 
     value_labels_[i] = MakeLabel(this, QStringLiteral("Label2_%1").arg(i),
-                                 QRect(kValueLeft, spec.top, kValueWidth, kRowHeight));
+                                 QRect(kValueLeft, row.top, kValueWidth, kRowHeight));
     value_labels_[i]->setAlignment(Qt::AlignCenter);
     GiveThinBorder(value_labels_[i]);
 
     auto* bar = new QScrollBar(Qt::Horizontal, this);
     bar->setObjectName(QStringLiteral("Scroll_%1").arg(i));
-    bar->setGeometry(kBarLeft, spec.top, kBarWidth, kRowHeight);
-    bar->setMinimum(spec.minimum);
+    bar->setGeometry(kBarLeft, row.top, kBarWidth, kRowHeight);
+    bar->setMinimum(row.minimum);
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setTracking(true);
