@@ -4,20 +4,18 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "document.h"
 #include "form_coding_text_box.h"
 #include "program_emblem.h"
 #include "text_coding.h"
+#include "twips.h"
 #include "window_placement.h"
 
 namespace kletko {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // Positions and sizes of the window's design, in 1/1440 inch.
 constexpr int kClientWidth = 7725;
@@ -31,21 +29,12 @@ constexpr int kLabelGapPixels = 4;
 constexpr int kTextWidthMargin = 380;
 constexpr int kTextHeightMargin = 1000;
 
-int ToPixels(int twips) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
-}
-
-QRect ToPixels(const QRect& twips) {
-  return {ToPixels(twips.x()), ToPixels(twips.y()), ToPixels(twips.width()),
-          ToPixels(twips.height())};
-}
-
 // A size the text box can take, in pixels: none when the margin leaves less than nothing.
 std::optional<int> BoxSize(int outer_pixels, int margin_twips) {
   const int twips = outer_pixels * kTwipsPerPixel - margin_twips;
   if (twips < 0)
     return std::nullopt;
-  return ToPixels(twips);
+  return TwipsToPixels(twips);
 }
 
 const char* const kCaption = "Кодирование матрицы в текст";
@@ -77,9 +66,9 @@ FormCoding::FormCoding(const Document& document, QWidget* parent)
     combo_->addItem(QString::fromUtf8(name));
 
   text_->setObjectName(QStringLiteral("Text1"));
-  text_->setGeometry(ToPixels(kTextRect));
+  text_->setGeometry(TwipsToPixels(kTextRect));
 
-  resize(ToPixels(kClientWidth), ToPixels(kClientHeight));
+  resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   CentreOnScreen(*this);
 
   combo_->setCurrentIndex(static_cast<int>(CodingMode::DigitSequence));
@@ -90,10 +79,10 @@ FormCoding::FormCoding(const Document& document, QWidget* parent)
 void FormCoding::PlaceLabelAndList() {
   // The design's places suit a narrow font; a wider one widens the label and moves the list
   // right, so the label's text is never hidden under the list.
-  QRect label = ToPixels(kLabelRect);
+  QRect label = TwipsToPixels(kLabelRect);
   label.setWidth(std::max(label.width(), label_->sizeHint().width()));
   label_->setGeometry(label);
-  QRect combo = ToPixels(kComboRect);
+  QRect combo = TwipsToPixels(kComboRect);
   combo.moveLeft(
       std::max(combo.left(), label.left() + label_->sizeHint().width() + kLabelGapPixels));
   combo_->setGeometry(combo);

@@ -2,12 +2,12 @@
 
 #include "color_table.h"
 #include "draw_symbol.h"
+#include "twips.h"
 
 namespace kletko {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 constexpr double kPreviewUnitWidthTwips = 6.974988;
 constexpr double kPreviewUnitHeightTwips = 3.975;
 constexpr double kSymbolSide = 256;

@@ -14,12 +14,12 @@
 #include "tool_edit.h"
 #include "tool_edit_drawing.h"
 #include "tool_edit_pictures.h"
+#include "twips.h"
 
 namespace kletko {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidthTwips = 11850;
 constexpr int kClientHeightTwips = 6600;
 constexpr int kGridSteps = 10;
@@ -27,8 +27,7 @@ constexpr int kGridLargeStep = 5;
 constexpr int kInitialBarMaximum = 99;
 
 QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
+  return TwipsToPixels(QRect(left, top, width, height));
 }
 
 template <typename Widget>
@@ -56,7 +55,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 }  // namespace
 
 void ToolEdit::CreateControls() {
-  setFixedSize(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel);
+  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
   setFont(ClassicDialogFont());
   CreateCanvasFrame();
   CreateToolsFrame();

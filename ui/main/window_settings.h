@@ -3,12 +3,12 @@
 #include <QPoint>
 #include <QRect>
 
+#include "twips.h"
+
 class QSettings;
 
 namespace kletko {
 
-// 1/1440 inch per pixel at 96 dots per inch.
-inline constexpr int kTwipsPerPixel = 15;
 // The position read when a key is missing or holds no number.
 inline constexpr int kDefaultPositionTwips = 1000;
 
