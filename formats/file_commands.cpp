@@ -58,7 +58,10 @@ bool OpenCommand(Document& document, UserDialogs& ui) {
       ui.ChooseFileToOpen(Text(texts::kOpenDialogTitle), Text(texts::kMatrixFilter));
   if (path.isEmpty())
     return false;
+  return OpenMatrixFile(document, ui, path);
+}
 
+bool OpenMatrixFile(Document& document, UserDialogs& ui, const QString& path) {
   const MatrixFileRead read = ReadMatrixFile(path);
   if (ReportReadFailure(ui, read.error))
     return false;

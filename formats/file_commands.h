@@ -19,6 +19,10 @@ bool SaveMatrixFile(Document& document, UserDialogs& ui, const QString& path);
 // Open: asks about unsaved changes, then for a file; a file that fails its checks changes
 // nothing.
 bool OpenCommand(Document& document, UserDialogs& ui);
+// Reads `path` behind the progress window and makes it the document; a file that fails its
+// checks is reported and changes nothing. Open's second half, also used for a file named at
+// start-up.
+bool OpenMatrixFile(Document& document, UserDialogs& ui, const QString& path);
 // New: asks about unsaved changes (saving on Yes through SaveCommand), then clears.
 bool NewCommand(Document& document, UserDialogs& ui);
 
