@@ -5,7 +5,8 @@ KLETKO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
+  desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev
 )
 
