@@ -19,11 +19,9 @@ void SetDimensions(Document& document, const CliDimensions& dims) {
   geometry.SetLayerCount(dims.layer_count);
 }
 
-CliOutcome WriteToOutput(QIODevice& out, const QByteArray& bytes) {
-  if (out.write(bytes) == bytes.size())
-    return std::nullopt;
-  return CliFailure{QString::fromUtf8(texts::kStandardOutput),
-                    QString::fromUtf8(texts::kCannotWrite)};
+CliOutcome WriteMatrix(const Document& document, const QString& out_path, QIODevice& out) {
+  return WriteOutput(out_path, out,
+                     [&](QIODevice& device) { return WriteMatrixTo(device, document); });
 }
 
 }  // namespace
@@ -37,40 +35,42 @@ CliOutcome InfoCommand(const QString& matrix_path, QIODevice& out) {
                            .arg(geometry.Width())
                            .arg(geometry.Height())
                            .arg(geometry.LayerCount());
-  return WriteToOutput(out, line.toUtf8());
+  return WriteToStandardOutput(out, line.toUtf8());
 }
 
 CliOutcome CodeCommand(const QString& matrix_path, QIODevice& out) {
   Document document;
   if (CliOutcome failure = LoadMatrix(matrix_path, document))
     return failure;
-  return WriteToOutput(out, BuildDigitCoding(document));
+  return WriteToStandardOutput(out, BuildDigitCoding(document));
 }
 
-CliOutcome BinCommand(const QString& matrix_path, const QString& out_path) {
+CliOutcome BinCommand(const QString& matrix_path, const QString& out_path, QIODevice& out) {
   Document document;
   if (CliOutcome failure = LoadMatrix(matrix_path, document))
     return failure;
-  return WriteOutcome(WriteBinaryExport(out_path, document), out_path);
+  return WriteOutput(out_path, out,
+                     [&](QIODevice& device) { return WriteBinaryExportTo(device, document); });
 }
 
-CliOutcome TlsCommand(const QString& matrix_path, const QString& out_path) {
+CliOutcome TlsCommand(const QString& matrix_path, const QString& out_path, QIODevice& out) {
   Document document;
   if (CliOutcome failure = LoadMatrix(matrix_path, document))
     return failure;
-  return WriteOutcome(WriteSymbolFile(out_path, document), out_path);
+  return WriteOutput(out_path, out,
+                     [&](QIODevice& device) { return WriteSymbolsTo(device, document); });
 }
 
-CliOutcome NewCommand(const CliDimensions& dims, const QString& out_path) {
+CliOutcome NewCommand(const CliDimensions& dims, const QString& out_path, QIODevice& out) {
   Document document;
   SetDimensions(document, dims);
   document.ClearCells();
   document.ClearSymbolShapes();
-  return WriteOutcome(WriteMatrixFile(out_path, document), out_path);
+  return WriteMatrix(document, out_path, out);
 }
 
 CliOutcome ImportCommand(const CliDimensions& dims, const QString& raw_path,
-                         const QString& out_path, const QString& symbols_path) {
+                         const QString& out_path, const QString& symbols_path, QIODevice& out) {
   QByteArray cells;
   if (CliOutcome failure = ReadRawCells(raw_path, dims, cells))
     return failure;
@@ -82,7 +82,7 @@ CliOutcome ImportCommand(const CliDimensions& dims, const QString& raw_path,
   SetDimensions(document, dims);
   // RAW holds the cells in the order of the matrix file's cell block.
   ApplyCellBlock(document, {dims.width, dims.height, dims.layer_count}, cells, {});
-  return WriteOutcome(WriteMatrixFile(out_path, document), out_path);
+  return WriteMatrix(document, out_path, out);
 }
 
 }  // namespace kletko::cli

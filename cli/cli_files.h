@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include "cli_dimensions.h"
 #include "cli_failure.h"
 #include "document.h"
+#include "file_io.h"
 
 namespace kletko::cli {
 
@@ -16,11 +18,15 @@ CliOutcome LoadMatrix(const QString& path, Document& document);
 // its head are ignored.
 CliOutcome LoadSymbolShapes(const QString& path, Document& document);
 
-// Reads a raw cell file that must hold exactly dims.CellCount() bytes. The size is checked
-// before anything is read, so a huge file is refused at once.
+// Reads a raw cell file that must be a regular file of exactly dims.CellCount() bytes. The
+// size is checked before anything is read, so a huge file is refused at once.
 CliOutcome ReadRawCells(const QString& path, const CliDimensions& dims, QByteArray& cells);
 
-// Turns the result of one of the editor's writers into an outcome naming `path`.
-CliOutcome WriteOutcome(bool written, const QString& path);
+// Writes a command's output: to `standard_output` when `path` is "-", otherwise to the file
+// through the editor's one writer.
+CliOutcome WriteOutput(const QString& path, QIODevice& standard_output, const WriteBody& body);
+
+// Writes bytes to standard output, or names it as the failed file.
+CliOutcome WriteToStandardOutput(QIODevice& out, const QByteArray& bytes);
 
 }  // namespace kletko::cli

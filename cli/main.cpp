@@ -1,14 +1,15 @@
+#include <QByteArrayList>
 #include <QFile>
-#include <QStringList>
 #include <cstdio>
 
 #include "run_cli.h"
 
-// Hands the arguments to the tool; stdout and stderr are raw, unbuffered byte streams.
+// Hands the arguments to the tool as the system gives them, so that a name which is not UTF-8
+// is refused rather than changed; stdout and stderr are raw, unbuffered byte streams.
 int main(int argc, char* argv[]) {
-  QStringList args;
+  QByteArrayList args;
   for (int i = 1; i < argc; ++i)
-    args << QString::fromLocal8Bit(argv[i]);
+    args << QByteArray(argv[i]);
   QFile out;
   QFile err;
   out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -1,11 +1,14 @@
 #include "run_cli.h"
 
+#include <QFile>
 #include <array>
 #include <functional>
 #include <optional>
 
 #include "capacity.h"
 #include "cli_commands.h"
+#include "cli_files.h"
+#include "cli_same_file.h"
 #include "cli_texts.h"
 
 namespace kletko::cli {
@@ -23,19 +26,23 @@ struct CommandEntry {
   bool takes_dimensions;  // the first three arguments are W, H and L
   int min_paths;
   int max_paths;
+  int out_index;  // the path that is written, or -1; every other path is read
   std::function<CliOutcome(const Operands&)> run;
 };
 
 const std::array<CommandEntry, 6>& Commands() {
   static const std::array<CommandEntry, 6> commands{{
-      {"info", false, 1, 1, [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
-      {"code", false, 1, 1, [](const Operands& o) { return CodeCommand(o.paths[0], o.out); }},
-      {"bin", false, 2, 2, [](const Operands& o) { return BinCommand(o.paths[0], o.paths[1]); }},
-      {"tls", false, 2, 2, [](const Operands& o) { return TlsCommand(o.paths[0], o.paths[1]); }},
-      {"new", true, 1, 1, [](const Operands& o) { return NewCommand(o.dims, o.paths[0]); }},
-      {"import", true, 2, 3,
+      {"info", false, 1, 1, -1, [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
+      {"code", false, 1, 1, -1, [](const Operands& o) { return CodeCommand(o.paths[0], o.out); }},
+      {"bin", false, 2, 2, 1,
+       [](const Operands& o) { return BinCommand(o.paths[0], o.paths[1], o.out); }},
+      {"tls", false, 2, 2, 1,
+       [](const Operands& o) { return TlsCommand(o.paths[0], o.paths[1], o.out); }},
+      {"new", true, 1, 1, 0,
+       [](const Operands& o) { return NewCommand(o.dims, o.paths[0], o.out); }},
+      {"import", true, 2, 3, 1,
        [](const Operands& o) {
-         return ImportCommand(o.dims, o.paths[0], o.paths[1], o.paths.value(2));
+         return ImportCommand(o.dims, o.paths[0], o.paths[1], o.paths.value(2), o.out);
        }},
   }};
   return commands;
@@ -78,11 +85,60 @@ std::optional<QString> ParseDimensions(const QStringList& numbers, CliDimensions
   return std::nullopt;
 }
 
+int FileFailure(QIODevice& err, const CliFailure& failure) {
+  err.write(QString::fromUtf8(texts::kFailureLine)
+                .arg(QString::fromUtf8(texts::kProgramName), failure.file, failure.reason)
+                .toUtf8());
+  return kExitFileFailure;
+}
+
+int Finish(QIODevice& err, const CliOutcome& outcome) {
+  return outcome ? FileFailure(err, *outcome) : kExitSuccess;
+}
+
+// --help and --version print their text; any other argument in the command's place that
+// starts with "-" is an unknown option. Returns the exit code when the argument was an option.
+std::optional<int> RunOption(const QString& arg, QIODevice& out, QIODevice& err) {
+  const QString program = QString::fromUtf8(texts::kProgramName);
+  if (arg == QLatin1String("--help"))
+    return Finish(err, WriteToStandardOutput(out, QByteArray(texts::kHelpIntro) + texts::kUsage));
+  if (arg == QLatin1String("--version")) {
+    const QString line =
+        QString::fromUtf8(texts::kVersionLine).arg(program, QString::fromUtf8(KLETKO_VERSION));
+    return Finish(err, WriteToStandardOutput(out, line.toUtf8()));
+  }
+  if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String(texts::kStandardOutputPath))
+    return BadUsage(err, QString::fromUtf8(texts::kUnknownOption).arg(arg));
+  return std::nullopt;
+}
+
+// The paths that a command reads: all but the one it writes.
+QStringList InputPaths(const CommandEntry& entry, const QStringList& paths) {
+  QStringList inputs = paths;
+  if (entry.out_index >= 0)
+    inputs.removeAt(entry.out_index);
+  return inputs;
+}
+
 }  // namespace
+
+int RunCli(const QByteArrayList& raw_args, QIODevice& out, QIODevice& err) {
+  QStringList args;
+  for (const QByteArray& raw : raw_args) {
+    const QString arg = QFile::decodeName(raw);
+    if (QFile::encodeName(arg) != raw) {
+      return BadUsage(err, QString::fromUtf8(texts::kNotUtf8).arg(args.size() + 1).arg(arg));
+    }
+    args << arg;
+  }
+  return RunCli(args, out, err);
+}
 
 int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
   if (args.isEmpty())
     return BadUsage(err, QString::fromUtf8(texts::kNoCommand));
+  if (const std::optional<int> exit_code = RunOption(args[0], out, err))
+    return *exit_code;
   const CommandEntry* entry = FindCommand(args[0]);
   if (entry == nullptr)
     return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(args[0]));
@@ -98,13 +154,12 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
       return BadUsage(err, *problem);
   }
 
-  const CliOutcome failure = entry->run(operands);
-  if (!failure)
-    return kExitSuccess;
-  err.write(QString::fromUtf8(texts::kFailureLine)
-                .arg(QString::fromUtf8(texts::kProgramName), failure->file, failure->reason)
-                .toUtf8());
-  return kExitFileFailure;
+  if (entry->out_index >= 0) {
+    const QString& out_path = operands.paths[entry->out_index];
+    if (CliOutcome clash = RefuseOutputOverInput(out_path, InputPaths(*entry, operands.paths)))
+      return FileFailure(err, *clash);
+  }
+  return Finish(err, entry->run(operands));
 }
 
 }  // namespace kletko::cli

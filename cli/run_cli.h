@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QIODevice>
 #include <QStringList>
 
@@ -14,5 +15,9 @@ inline constexpr int kExitBadUsage = 2;
 // as raw bytes; a failed file is reported as one line on `err`, bad usage as a line naming the
 // problem followed by the usage text. Returns the exit code.
 int RunCli(const QStringList& args, QIODevice& out, QIODevice& err);
+
+// The same on the arguments as the system gives them. An argument that is not valid UTF-8 is
+// bad usage: decoding it would name another file.
+int RunCli(const QByteArrayList& raw_args, QIODevice& out, QIODevice& err);
 
 }  // namespace kletko::cli

@@ -16,6 +16,7 @@ bool ReportReadFailure(UserDialogs& ui, ReadError error) {
       ui.ShowError(Text(texts::kUnknownFormat));
       return true;
     case ReadError::Unreadable:
+    case ReadError::NotRegularFile:
       ui.ShowError(Text(texts::kOpenError));
       ui.HideProgress();
       return true;
@@ -33,11 +34,11 @@ ProgressValue ProgressTo(UserDialogs& ui) {
   return [&ui](int value) { ui.SetProgressValue(value); };
 }
 
-bool FinishWrite(UserDialogs& ui, bool written) {
+bool FinishWrite(UserDialogs& ui, WriteResult written) {
   if (!written)
     ui.ShowError(Text(texts::kSaveError));
   ui.HideProgress();
-  return written;
+  return static_cast<bool>(written);
 }
 
 }  // namespace kletko

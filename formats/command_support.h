@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "file_io.h"
 #include "progress_value.h"
 #include "read_result.h"
 #include "user_dialogs.h"
@@ -13,7 +14,8 @@ namespace kletko {
 QString Text(const char* utf8);
 
 // Shows the message of a failed read: the unknown-format report, or the open error followed by
-// hiding the progress window. Returns whether the read failed.
+// hiding the progress window (also for a file that is not a regular one). Returns whether the
+// read failed.
 bool ReportReadFailure(UserDialogs& ui, ReadError error);
 
 // Shows the progress window with its caption and maximum.
@@ -23,7 +25,8 @@ void ShowProgress(UserDialogs& ui, const char* caption, int maximum);
 ProgressValue ProgressTo(UserDialogs& ui);
 
 // Ends a write behind the progress window: the save error first when it failed, then the
-// window is hidden. Returns `written`.
-bool FinishWrite(UserDialogs& ui, bool written);
+// window is hidden. A target that is not a regular file gets the same save error. Returns
+// whether the file was written.
+bool FinishWrite(UserDialogs& ui, WriteResult written);
 
 }  // namespace kletko

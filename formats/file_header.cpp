@@ -1,6 +1,7 @@
 #include "file_header.h"
 
 #include "capacity.h"
+#include "file_io.h"
 
 namespace kletko {
 
@@ -46,8 +47,8 @@ qint64 CellCount(const FileHeader& header) {
 }
 
 ReadError ReadFileHeader(QFile& file, QByteArray& header, FileHeader& dimensions) {
-  if (!file.open(QIODevice::ReadOnly))
-    return ReadError::Unreadable;
+  if (const ReadError error = OpenRegularFileForReading(file); error != ReadError::None)
+    return error;
   header = file.read(kHeaderSize);
   if (!HasSignature(header))
     return ReadError::UnknownFormat;

@@ -34,8 +34,8 @@ bool FitsCapacity(const FileHeader& header);
 // Cells that the head describes: width x height x layers.
 qint64 CellCount(const FileHeader& header);
 
-// Opens `file` and reads and checks its head: the signature, the full 14 bytes and dimensions
-// within the capacity.
+// Opens `file`, which must be a regular file, and reads and checks its head: the signature, the
+// full 14 bytes and dimensions within the capacity.
 ReadError ReadFileHeader(QFile& file, QByteArray& header, FileHeader& dimensions);
 
 // Sets the dimensions in the order the head is read, byte by byte: the high byte of the width

@@ -2,7 +2,6 @@
 
 #include "capacity.h"
 #include "file_blocks.h"
-#include "file_io.h"
 
 namespace kletko {
 
@@ -32,15 +31,19 @@ void ApplyMatrixFile(Document& document, const MatrixFileContent& content,
   ApplyShapeBlock(document, content.shapes, progress, dims.layer_count * dims.height);
 }
 
-bool WriteMatrixFile(const QString& path, const Document& document, const ProgressValue& progress) {
-  return WriteFileSafely(path, [&](QIODevice& out) {
-    const FileHeader dims = HeaderOf(document.Geometry());
-    if (!WriteAll(out, EncodeFileHeader(dims)))
-      return false;
-    if (!WriteCellBlock(out, document, progress))
-      return false;
-    return WriteShapeBlock(out, document, progress, dims.layer_count * dims.height);
-  });
+WriteResult WriteMatrixFile(const QString& path, const Document& document,
+                            const ProgressValue& progress) {
+  return WriteFileSafely(path,
+                         [&](QIODevice& out) { return WriteMatrixTo(out, document, progress); });
+}
+
+bool WriteMatrixTo(QIODevice& out, const Document& document, const ProgressValue& progress) {
+  const FileHeader dims = HeaderOf(document.Geometry());
+  if (!WriteAll(out, EncodeFileHeader(dims)))
+    return false;
+  if (!WriteCellBlock(out, document, progress))
+    return false;
+  return WriteShapeBlock(out, document, progress, dims.layer_count * dims.height);
 }
 
 }  // namespace kletko

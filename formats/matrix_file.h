@@ -5,6 +5,7 @@
 
 #include "document.h"
 #include "file_header.h"
+#include "file_io.h"
 #include "progress_value.h"
 #include "read_result.h"
 
@@ -35,9 +36,12 @@ int MatrixProgressMaximum(const FileHeader& dimensions);
 void ApplyMatrixFile(Document& document, const MatrixFileContent& content,
                      const ProgressValue& progress = {});
 
-// Writes the document's matrix file through a QSaveFile flushed to disk; on failure the old
-// file stays as it was. Returns whether the file was written.
-bool WriteMatrixFile(const QString& path, const Document& document,
-                     const ProgressValue& progress = {});
+// Writes the document's matrix file through WriteFileSafely; on failure the old file stays as
+// it was.
+WriteResult WriteMatrixFile(const QString& path, const Document& document,
+                            const ProgressValue& progress = {});
+// Writes the same bytes to an open device, such as standard output. Returns whether all were
+// written.
+bool WriteMatrixTo(QIODevice& out, const Document& document, const ProgressValue& progress = {});
 
 }  // namespace kletko

@@ -24,11 +24,15 @@ void ApplySymbolFile(Document& document, const SymbolFileContent& content,
   ApplyShapeBlock(document, content.shapes, progress, 0);
 }
 
-bool WriteSymbolFile(const QString& path, const Document& document, const ProgressValue& progress) {
-  return WriteFileSafely(path, [&](QIODevice& out) {
-    return WriteAll(out, EncodeFileHeader(HeaderOf(document.Geometry()))) &&
-           WriteShapeBlock(out, document, progress, 0);
-  });
+WriteResult WriteSymbolFile(const QString& path, const Document& document,
+                            const ProgressValue& progress) {
+  return WriteFileSafely(path,
+                         [&](QIODevice& out) { return WriteSymbolsTo(out, document, progress); });
+}
+
+bool WriteSymbolsTo(QIODevice& out, const Document& document, const ProgressValue& progress) {
+  return WriteAll(out, EncodeFileHeader(HeaderOf(document.Geometry()))) &&
+         WriteShapeBlock(out, document, progress, 0);
 }
 
 }  // namespace kletko

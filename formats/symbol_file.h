@@ -32,8 +32,10 @@ SymbolFileRead ReadSymbolFile(const QString& path);
 void ApplySymbolFile(Document& document, const SymbolFileContent& content,
                      const ProgressValue& progress = {});
 
-// Writes the head from the current dimensions and all shapes. Returns whether it was written.
-bool WriteSymbolFile(const QString& path, const Document& document,
-                     const ProgressValue& progress = {});
+// Writes the head from the current dimensions and all shapes through WriteFileSafely.
+WriteResult WriteSymbolFile(const QString& path, const Document& document,
+                            const ProgressValue& progress = {});
+// Writes the same bytes to an open device. Returns whether all were written.
+bool WriteSymbolsTo(QIODevice& out, const Document& document, const ProgressValue& progress = {});
 
 }  // namespace kletko

@@ -15,6 +15,7 @@
 #include "format_fixtures.h"
 #include "hostile_support.h"
 #include "run_cli.h"
+#include "special_files.h"
 #include "symbol_commands.h"
 
 namespace kletko::testing {
@@ -23,8 +24,9 @@ namespace {
 enum class Kind { Matrix, Symbol };
 enum class Reader { Open, LoadSymbols, CliInfo, CliImportSymbols };
 // What a reader must make of the file: a foreign signature, a file that cannot be read (cut
-// short, beyond the capacity, not a file, not readable), or no file at all.
-enum class Outcome { UnknownFormat, Unreadable, Missing };
+// short, beyond the capacity, not readable), something that is not a regular file (refused
+// unopened), or no file at all.
+enum class Outcome { UnknownFormat, Unreadable, NotRegularFile, Missing };
 
 struct BrokenFile {
   std::string name;
@@ -32,6 +34,9 @@ struct BrokenFile {
   std::function<void(const QString& path)> make;
   Outcome outcome;
   bool unreadable_by_permission = false;
+  // A FIFO that holds a whole valid file, kept open by the test: a reader that does not refuse
+  // it loads the file instead of hanging.
+  bool fifo_with_valid_file = false;
 };
 
 struct ReaderCase {
@@ -108,7 +113,15 @@ std::vector<BrokenFile> BrokenFiles(Kind kind) {
                    Bytes(RawHead(255, 255, 255, 255, 255) + PatternBytes(kShapeBytes, 3)),
                    Outcome::Unreadable});
   files.push_back(
-      {"Folder", [](const QString& path) { QDir().mkpath(path); }, Outcome::Unreadable});
+      {"Folder", [](const QString& path) { QDir().mkpath(path); }, Outcome::NotRegularFile});
+  files.push_back(
+      {"FifoHoldingAValidFile", [](const QString&) {}, Outcome::NotRegularFile, false, true});
+  files.push_back({"Socket", [](const QString& path) { EXPECT_TRUE(MakeSocket(path)); },
+                   Outcome::NotRegularFile});
+  // Reads as an empty file, which a reader that opens it takes for a foreign one.
+  files.push_back({"LinkToDevNull",
+                   [](const QString& path) { QFile::link(QStringLiteral("/dev/null"), path); },
+                   Outcome::NotRegularFile});
   files.push_back({"Missing", [](const QString&) {}, Outcome::Missing});
   files.push_back({"LinkToNothing",
                    [](const QString& path) { QFile::link(path + QStringLiteral(".gone"), path); },
@@ -139,6 +152,8 @@ QString CliReason(Outcome outcome) {
     case Outcome::Unreadable:
       return QStringLiteral(
           "cannot be read, is cut short or holds dimensions beyond 1000 x 1000 x 3");
+    case Outcome::NotRegularFile:
+      return QStringLiteral("is not a regular file");
     case Outcome::Missing:
       return QStringLiteral("no such file");
   }
@@ -211,6 +226,11 @@ TEST_P(BrokenFileTest, IsRefusedWithItsMessageAndChangesNothing) {
     GTEST_SKIP() << "running as root, which cannot give up its rights: permissions do not bind";
   const QString path = files_.Path(QStringLiteral("broken") + Extension());
   file.make(path);
+  std::optional<FilledFifo> fifo;
+  if (file.fifo_with_valid_file) {
+    fifo.emplace(path, Valid(KindOf(GetParam().reader)));
+    ASSERT_TRUE(fifo->Ready());
+  }
   ui_.open_names.push_back(path);
   const DocumentSnapshot before = DocumentSnapshot::Of(document_);
   const int open_files = OpenFileCount();

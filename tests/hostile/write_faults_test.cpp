@@ -259,9 +259,13 @@ TEST_P(WriteFault, ReportsOnceAndKeepsTheOldFileAndTheDocument) {
   const int result = RunWriter(cli_err, cli_out);
 
   if (IsCli(writer)) {
+    // A folder is refused before anything is written, and the tool says why.
+    const QString reason = TheFault() == Fault::TargetIsFolder
+                               ? QStringLiteral("is not a regular file")
+                               : QStringLiteral("cannot be written");
     EXPECT_EQ(result, cli::kExitFileFailure);
     EXPECT_EQ(QString::fromUtf8(cli_err),
-              QStringLiteral("kletkograf-cli: %1: cannot be written\n").arg(target_));
+              QStringLiteral("kletkograf-cli: %1: %2\n").arg(target_, reason));
     EXPECT_EQ(cli_out, QByteArray());
   } else {
     EXPECT_EQ(result, 0);
