@@ -45,6 +45,9 @@ class FormMain : public QMainWindow {
   void UpdateCaption();
 
   void RunCommand(MainCommand command);
+  // Opens a file named on the command line, as Open does once a name is chosen: the same
+  // checks, messages and progress window; a file that fails leaves the document as it was.
+  bool OpenAtStartUp(const QString& path);
   // A toolbar click, by the button's key.
   void DispatchToolbarKey(const QString& key);
 

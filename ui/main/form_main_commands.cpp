@@ -77,6 +77,10 @@ void FormMain::RunCommand(MainCommand command) {
   }
 }
 
+bool FormMain::OpenAtStartUp(const QString& path) {
+  return OpenMatrixFile(document_, *dialogs_, path);
+}
+
 void FormMain::DispatchToolbarKey(const QString& key) {
   if (const auto command = ToolbarCommandOfKey(key))
     RunCommand(*command);
