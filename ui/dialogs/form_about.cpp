@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "classic_font.h"
+#include "dialog_font.h"
 #include "form_about_rule.h"
 #include "program_emblem.h"
 #include "texts.h"
@@ -49,7 +49,7 @@ FormAbout::FormAbout(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Text(kCaption));
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(ClassicDialogFont());
+  setFont(DialogFont());
 
   auto* emblem = new QLabel(this);
   emblem->setObjectName(QStringLiteral("Picture1"));

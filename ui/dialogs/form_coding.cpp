@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QShowEvent>
-#include <algorithm>
 #include <optional>
 
+#include "dialog_font.h"
 #include "document.h"
 #include "form_coding_text_box.h"
 #include "program_emblem.h"
@@ -23,8 +23,6 @@ constexpr int kClientHeight = 7050;
 constexpr QRect kLabelRect(120, 120, 1335, 255);
 constexpr QRect kComboRect(1320, 75, 4335, 315);
 constexpr QRect kTextRect(120, 480, 7455, 6255);
-// The least room between the label's text and the list when a wide font pushes the list aside.
-constexpr int kLabelGapPixels = 4;
 // How much narrower and shorter than the window's outer size the text box is kept.
 constexpr int kTextWidthMargin = 380;
 constexpr int kTextHeightMargin = 1000;
@@ -77,15 +75,11 @@ FormCoding::FormCoding(const Document& document, QWidget* parent)
 }
 
 void FormCoding::PlaceLabelAndList() {
-  // The design's places suit a narrow font; a wider one widens the label and moves the list
-  // right, so the label's text is never hidden under the list.
-  QRect label = TwipsToPixels(kLabelRect);
-  label.setWidth(std::max(label.width(), label_->sizeHint().width()));
-  label_->setGeometry(label);
-  QRect combo = TwipsToPixels(kComboRect);
-  combo.moveLeft(
-      std::max(combo.left(), label.left() + label_->sizeHint().width() + kLabelGapPixels));
-  combo_->setGeometry(combo);
+  // Both in the dialog face, which the design's places were measured for.
+  label_->setFont(DialogFont());
+  combo_->setFont(DialogFont());
+  label_->setGeometry(TwipsToPixels(kLabelRect));
+  combo_->setGeometry(TwipsToPixels(kComboRect));
 }
 
 void FormCoding::resizeEvent(QResizeEvent* event) {

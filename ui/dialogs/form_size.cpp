@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "classic_font.h"
+#include "dialog_font.h"
 #include "document.h"
 #include "number_text.h"
 
@@ -117,7 +117,7 @@ FormSize::FormSize(Document& document, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Text(kCaption));
   setFixedSize(kClientWidth, kClientHeight);
-  setFont(ClassicDialogFont());
+  setFont(DialogFont());
   BuildControls();
   LoadGeometry();
   PlaceOnScreen();

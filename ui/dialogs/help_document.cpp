@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "dialog_font.h"
+
 namespace kletko {
 
 namespace {
@@ -106,11 +108,11 @@ QString HelpDocumentHtml() {
                      "области.")),
       Paragraph(Align::Justify, kRegular, Utf8("3. Написан этот хелп.")),
   };
+  // The program's own dialog face, so the document reads the same on every machine.
   return QStringLiteral(
-             "<html lang=\"ru\"><body style=\"font-family:'Microsoft Sans Serif', Arial, "
-             "'Liberation Sans', 'Nimbus Sans', sans-serif; "
-             "font-size:10pt; color:%1;\">%2</body></html>")
-      .arg(QString::fromUtf8(kBlack), paragraphs.join(QString()));
+             "<html lang=\"ru\"><body style=\"font-family:'%1'; "
+             "font-size:10pt; color:%2;\">%3</body></html>")
+      .arg(DialogFontFamily(), QString::fromUtf8(kBlack), paragraphs.join(QString()));
 }
 
 }  // namespace kletko

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "color_table.h"
+#include "dialog_font.h"
 #include "field_painting.h"
 #include "main_layout.h"
 #include "main_menus.h"
@@ -53,6 +54,7 @@ void MirrorAxis(QScrollBar& bar, const ScrollAxis& axis) {
 FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend)
     : document_(document), settings_(settings), editing_(document) {
   setObjectName(QStringLiteral("FormMain"));
+  RegisterDialogFont();
   setWindowIcon(ProgramEmblem());
   if (backend == nullptr) {
     qt_dialogs_ = std::make_unique<QtUserDialogs>(

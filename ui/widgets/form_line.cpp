@@ -1,4 +1,5 @@
 #include "form_line.h"
+#include "dialog_font.h"
 #include "window_placement.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ FormLine::FormLine(QWidget* owner)
   setObjectName(QStringLiteral("FormLine"));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(kClientWidth, kClientHeight);
+  setFont(DialogFont());
 
   bar_->setObjectName(QStringLiteral("ProgressBar1"));
   bar_->setOrientation(Qt::Horizontal);

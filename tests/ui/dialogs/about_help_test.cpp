@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "dialog_font.h"
 #include "form_about.h"
 #include "form_help.h"
 #include "modal_driver.h"
@@ -283,8 +284,7 @@ void AboutHelpTest::HelpDocumentParagraphs() {
       }
       QVERIFY2(format.fontPointSize() == want.points, qPrintable(what));
       const QStringList families = format.fontFamilies().toStringList();
-      QVERIFY2(!families.isEmpty() && families.first() == QLatin1String("Microsoft Sans Serif"),
-               qPrintable(what));
+      QVERIFY2(!families.isEmpty() && families.first() == DialogFontFamily(), qPrintable(what));
     }
   }
 }

@@ -111,15 +111,11 @@ void FormCodingTest::IsASizableDialogCentredWithItsControls() {
   QComboBox* combo = ComboOf(&window);
   QVERIFY(combo);
   QVERIFY(!combo->isEditable());
-  // The design's places (120, 120) and (1320, 75) twips; a font too wide for the label's
-  // 1335 twips moves the list right instead of hiding the end of the label under it.
-  QCOMPARE(label->pos(), QPoint(8, 8));
-  QCOMPARE(label->height(), 17);
-  const int text_width = label->fontMetrics().horizontalAdvance(label->text());
-  QVERIFY(label->width() >= std::max(89, text_width));
-  QVERIFY(combo->x() >= label->x() + text_width);
-  if (label->x() + text_width + 4 <= 88)
-    QCOMPARE(combo->x(), 88);
+  // The design's places (120, 120) and (1320, 75) twips, whatever font the machine has: the
+  // label's text ends before the list begins.
+  QCOMPARE(label->geometry(), QRect(8, 8, 89, 17));
+  QVERIFY(label->x() + label->fontMetrics().horizontalAdvance(label->text()) < combo->x());
+  QCOMPARE(combo->x(), 88);
   QCOMPARE(combo->y(), 5);
   QCOMPARE(combo->size(), QSize(289, 21));
   QCOMPARE(combo->count(), 2);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <functional>
 
+#include "caption_room.h"
 #include "document.h"
 #include "form_size.h"
 #include "modal_driver.h"
@@ -163,19 +164,8 @@ void FormSizeTest::TextsAreInPlaceAndFitTheirControls() {
   QCOMPARE(Button(&dialog, "cmdOK")->text(), QStringLiteral("OK"));
   QCOMPARE(Button(&dialog, "cmdCancel")->text(), QStringLiteral("Отмена"));
 
-  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-    const QRect room = label->contentsRect();
-    const QFontMetrics metrics = label->fontMetrics();
-    if (label->wordWrap()) {
-      QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
-    } else {
-      QVERIFY2(metrics.horizontalAdvance(label->text()) <= room.width(),
-               qPrintable(label->objectName() + ": " + label->text()));
-      QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
-    }
-  }
-  for (const QPushButton* button : dialog.findChildren<QPushButton*>())
-    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+  const QStringList problems = CaptionProblems(dialog);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void FormSizeTest::LoadsEachGeometryValueIntoItsBar_data() {

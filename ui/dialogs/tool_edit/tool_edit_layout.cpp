@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <limits>
 
-#include "classic_font.h"
 #include "color_table.h"
+#include "dialog_font.h"
 #include "picture_button.h"
 #include "surface_view.h"
 #include "tool_edit.h"
@@ -25,6 +25,8 @@ constexpr int kClientHeightTwips = 6600;
 constexpr int kGridSteps = 10;
 constexpr int kGridLargeStep = 5;
 constexpr int kInitialBarMaximum = 99;
+// The label is typed in the dialog face at 13.5 points, 18 pixels at 96 dots per inch.
+constexpr int kLabelFontPixelSize = 18;
 
 QRect Twips(int left, int top, int width, int height) {
   return TwipsToPixels(QRect(left, top, width, height));
@@ -56,7 +58,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 void ToolEdit::CreateControls() {
   setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-  setFont(ClassicDialogFont());
+  setFont(DialogFont());
   CreateCanvasFrame();
   CreateToolsFrame();
   CreateInformationFrame();
@@ -100,9 +102,7 @@ void ToolEdit::CreateInformationFrame() {
   MakeLabel(frame, "Label1_0", "Буквенное обозначение (если матрица кодируется в текстовую строку)",
             Twips(120, 240, 3495, 495));
   text1_ = Place(new QLineEdit(frame), "Text1", Twips(3240, 240, 2055, 510));
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(13.5);
-  text1_->setFont(font);
+  text1_->setFont(DialogFont(kLabelFontPixelSize));
   text1_->setMaxLength(std::numeric_limits<int>::max());
   MakeLabel(frame, "Label1_1", "Общее количество элементов", Twips(120, 720, 2655, 255));
   bar_ = Place(new QProgressBar(frame), "ProgressBar1", Twips(120, 960, 5175, 375));
