@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   QFile err;
   out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered);
   err.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered);
-  const int exit_code = kletko::cli::RunCli(args, out, err);
+  const int exit_code = kletko::cli::RunCliOnRawArguments(args, out, err);
   out.close();
   err.close();
   return exit_code;

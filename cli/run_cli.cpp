@@ -122,7 +122,7 @@ QStringList InputPaths(const CommandEntry& entry, const QStringList& paths) {
 
 }  // namespace
 
-int RunCli(const QByteArrayList& raw_args, QIODevice& out, QIODevice& err) {
+int RunCliOnRawArguments(const QByteArrayList& raw_args, QIODevice& out, QIODevice& err) {
   QStringList args;
   for (const QByteArray& raw : raw_args) {
     const QString arg = QFile::decodeName(raw);

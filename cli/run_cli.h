@@ -18,6 +18,6 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err);
 
 // The same on the arguments as the system gives them. An argument that is not valid UTF-8 is
 // bad usage: decoding it would name another file.
-int RunCli(const QByteArrayList& raw_args, QIODevice& out, QIODevice& err);
+int RunCliOnRawArguments(const QByteArrayList& raw_args, QIODevice& out, QIODevice& err);
 
 }  // namespace kletko::cli

@@ -14,6 +14,7 @@ constexpr char kUnknownFormat[] = "unknown format (no \"Tegrin1.0\" signature)";
 constexpr char kUnreadable[] =
     "cannot be read, is cut short or holds dimensions beyond 1000 x 1000 x 3";
 constexpr char kCannotWrite[] = "cannot be written";
+constexpr char kNotRegular[] = "is not a regular file";
 
 QByteArray GoodMatrix() {
   return MatrixFileBytes(3, 2, 2, Pattern(12, 1), ShapePattern(2));
@@ -84,7 +85,7 @@ QList<FileErrorCase> Cases() {
        "@m.mtx",
        kUnreadable,
        "@out.tls"},
-      {"matrix is a folder", {{"m.mtx/", ""}}, {"info", "@m.mtx"}, "@m.mtx", kUnreadable, ""},
+      {"matrix is a folder", {{"m.mtx/", ""}}, {"info", "@m.mtx"}, "@m.mtx", kNotRegular, ""},
       {"raw one byte short",
        {{"r.raw", Zeros(11)}},
        {"import", "3", "2", "2", "@r.raw", "@out.mtx"},
@@ -102,6 +103,12 @@ QList<FileErrorCase> Cases() {
        {"import", "1", "1", "1", "@r.raw", "@out.mtx"},
        "@r.raw",
        "has 0 bytes, but 1 x 1 x 1 = 1 are expected",
+       "@out.mtx"},
+      {"raw is a folder",
+       {{"r.raw/", ""}},
+       {"import", "3", "2", "2", "@r.raw", "@out.mtx"},
+       "@r.raw",
+       kNotRegular,
        "@out.mtx"},
       {"raw missing",
        {},

@@ -1,5 +1,7 @@
 // Bad usage: exit 2, the problem and the usage text on stderr, nothing written anywhere.
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 
 #include "cli_fixture.h"
 #include "run_cli.h"
@@ -16,6 +18,11 @@ const UsageCase kUsageCases[] = {
     {{}, "no command given"},
     {{"frobnicate", "@m.mtx"}, "unknown command \"frobnicate\""},
     {{"INFO", "@m.mtx"}, "unknown command \"INFO\""},
+    {{"-"}, "unknown command \"-\""},
+    {{"-x"}, "unknown option \"-x\""},
+    {{"--frobnicate", "@m.mtx"}, "unknown option \"--frobnicate\""},
+    {{"--HELP"}, "unknown option \"--HELP\""},
+    {{"--version=2"}, "unknown option \"--version=2\""},
     {{""}, "unknown command \"\""},
     {{"info"}, "wrong number of arguments for \"info\""},
     {{"info", "@m.mtx", "@x"}, "wrong number of arguments for \"info\""},
@@ -78,6 +85,66 @@ TEST_F(CliUsageTest, BadUsageExitsWithTwoAndPrintsTheUsage) {
     EXPECT_TRUE(err.contains(QLatin1String("kletkograf-cli import W H L RAW OUT [SYMBOLS]")));
     EXPECT_EQ(QDir(dir_->path()).entryList(QDir::Files), QStringList({"m.mtx", "raw", "tls"}));
   }
+}
+
+TEST_F(CliUsageTest, HelpAndVersionPrintToStandardOutput) {
+  const CliRun help = Run({"--help"});
+  EXPECT_EQ(help.exit_code, kExitSuccess);
+  EXPECT_EQ(help.err, QByteArray());
+  EXPECT_TRUE(help.out.contains("\nUsage:\n  kletkograf-cli info MATRIX"));
+  EXPECT_TRUE(help.out.contains("kletkograf-cli --version"));
+
+  const CliRun version = Run({"--version"});
+  EXPECT_EQ(version.exit_code, kExitSuccess);
+  EXPECT_EQ(version.err, QByteArray());
+  EXPECT_EQ(version.out, QByteArray("kletkograf-cli " KLETKO_PROJECT_VERSION "\n"));
+}
+
+TEST_F(CliUsageTest, ArgumentsThatAreNotUtf8AreRefusedUntouched) {
+  // Decoded, "\xff" would turn into U+FFFD and name another file; so each is bad usage.
+  const QByteArray dir = QFile::encodeName(dir_->path()) + '/';
+  const QByteArray latin1_name = dir + "caf\xe9.mtx";
+  QFile existing(QFile::decodeName(dir + "caf\xef\xbf\xbd.mtx"));  // what decoding would name
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write(MatrixFileBytes(3, 2, 2, Zeros(12), Zeros(51200)));
+  existing.close();
+  const struct {
+    QByteArrayList args;
+    int position;
+  } cases[] = {
+      {{"new", "3", "2", "2", latin1_name}, 5},
+      {{"info", latin1_name}, 2},
+      {{"bin", dir + "m\xc3.mtx", dir + "out.bin"}, 2},
+      {{"\xfe"}, 1},
+  };
+  const QStringList listing = QDir(dir_->path()).entryList(QDir::Files);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    EXPECT_EQ(RunCliOnRawArguments(c.args, out, err), kExitBadUsage);
+    EXPECT_EQ(out.data(), QByteArray());
+    const QString first_line = QString::fromUtf8(err.data()).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(
+        first_line.startsWith(QStringLiteral("kletkograf-cli: argument %1 (").arg(c.position)))
+        << first_line.toStdString();
+    EXPECT_TRUE(
+        first_line.endsWith(QLatin1String("is not valid UTF-8; only UTF-8 file names are taken")));
+    EXPECT_EQ(QDir(dir_->path()).entryList(QDir::Files), listing);
+  }
+}
+
+TEST_F(CliUsageTest, Utf8ArgumentsPassThroughTheRawEntry) {
+  QBuffer out;
+  QBuffer err;
+  out.open(QIODevice::WriteOnly);
+  err.open(QIODevice::WriteOnly);
+  const QByteArray path = QFile::encodeName(Path(QStringLiteral("матрица.mtx")));
+  EXPECT_EQ(RunCliOnRawArguments({"new", "3", "1", "1", path}, out, err), kExitSuccess);
+  EXPECT_EQ(err.data(), QByteArray());
+  EXPECT_TRUE(Exists(QStringLiteral("матрица.mtx")));
 }
 
 TEST_F(CliUsageTest, NumbersAtTheLimitsAreAccepted) {

@@ -180,6 +180,8 @@ class FailedSaveAs : public SaveCommands, public ::testing::WithParamInterface<F
         QDir().mkpath(files_.Path(QStringLiteral("locked")));
         const QString path =
             files_.Write(QStringLiteral("locked/target.mtx"), QByteArray("locked old"));
+        // A file that could be written would be written in place; this one cannot.
+        QFile::setPermissions(path, QFile::ReadOwner);
         QFile::setPermissions(files_.Path(QStringLiteral("locked")),
                               QFile::ReadOwner | QFile::ExeOwner);
         return path;

@@ -1,5 +1,6 @@
 // Every writer against writes that fail: the file size capped at the first, a middle and the
-// last byte, a folder that cannot be written, a target that is a folder, a full file system.
+// last byte, a read-only file in a folder that cannot be written, a target that is a folder,
+// a full file system.
 // Each must report the save error once, keep the old file byte for byte, leave no temporary
 // file behind and change nothing in the document.
 #include <gtest/gtest.h>
@@ -153,6 +154,10 @@ class WriteFault : public CommandFixture, public ::testing::WithParamInterface<F
         if (!PermissionsBind::Possible())
           return "running as root, which cannot give up its rights: permissions do not bind";
         files_.Write(name, old_bytes_);
+        // Neither the folder nor the file may be written; a writable file would be written in
+        // place.
+        EXPECT_TRUE(
+            QFile::setPermissions(target_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         EXPECT_TRUE(QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner |
                                                        QFile::ReadGroup | QFile::ExeGroup |
                                                        QFile::ReadOther | QFile::ExeOther));

@@ -16,11 +16,15 @@ FilledFifo::FilledFifo(const QString& path, const QByteArray& bytes) {
   const QByteArray name = QFile::encodeName(path);
   if (mkfifo(name.constData(), 0644) != 0)
     return;
+  if (bytes.isEmpty()) {
+    ready_ = true;
+    return;
+  }
   // Read and write at once: opening never blocks, and a writer stays for as long as the guard.
   fd_ = open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0)
     return;
-  ready_ = bytes.isEmpty() || write(fd_, bytes.constData(), bytes.size()) == bytes.size();
+  ready_ = write(fd_, bytes.constData(), bytes.size()) == bytes.size();
 }
 
 FilledFifo::~FilledFifo() {

@@ -9,7 +9,7 @@ namespace kletko::testing {
 // A FIFO that already holds `bytes` (up to the pipe's capacity of 64 KiB), because this guard
 // keeps a descriptor open on both of its ends: a reader that opens it neither blocks in open()
 // nor at the end of the bytes, so a reader that should have refused it reads them instead of
-// hanging. Without bytes it is a plain FIFO that nobody writes.
+// hanging. Without bytes it is a plain FIFO that nobody opens.
 class FilledFifo {
  public:
   explicit FilledFifo(const QString& path, const QByteArray& bytes = {});
