@@ -1,9 +1,10 @@
 #include "toolbar_pictures.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <array>
 #include <string_view>
+
+#include "pixel_art.h"
 
 namespace kletko {
 
@@ -190,7 +191,7 @@ QImage DrawPicture(const PixelRows& rows) {
 QIcon ToolbarPicture(const QString& key) {
   for (const Picture& picture : kPictures) {
     if (key == QLatin1String(picture.key))
-      return QIcon(QPixmap::fromImage(DrawPicture(picture.rows)));
+      return PixelArtIcon(DrawPicture(picture.rows));
   }
   return {};
 }

@@ -13,8 +13,9 @@ PictureButton::PictureButton(const QString& object_name, QWidget* parent) : QPus
   setObjectName(object_name);
 }
 
-void PictureButton::SetPicture(const QImage& picture) {
-  picture_ = picture;
+void PictureButton::SetPicture(PictureMaker picture) {
+  make_picture_ = std::move(picture);
+  picture_ratio_ = 0;
   update();
 }
 
@@ -34,8 +35,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const int inset = kBevelWidth + 1;
     painter.fillRect(rect().adjusted(inset, inset, -inset, -inset).translated(shift), face_color_);
   }
+  const qreal ratio = devicePixelRatioF();
+  if (make_picture_ && ratio != picture_ratio_) {
+    picture_ = make_picture_(ratio);
+    picture_ratio_ = ratio;
+  }
   if (!picture_.isNull()) {
-    QRect place(QPoint(), picture_.size());
+    QRect place(QPoint(), picture_.deviceIndependentSize().toSize());
     place.moveCenter(rect().center());
     painter.drawImage(place.topLeft() + shift, picture_);
   }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPushButton>
+#include <functional>
 
 namespace kletko {
 
@@ -14,7 +15,10 @@ class PictureButton : public QPushButton {
  public:
   PictureButton(const QString& object_name, QWidget* parent);
 
-  void SetPicture(const QImage& picture);
+  // The picture is drawn for the screen the button is on: `picture` is called with the screen's
+  // device pixel ratio whenever the button first paints at that ratio.
+  using PictureMaker = std::function<QImage(qreal ratio)>;
+  void SetPicture(PictureMaker picture);
   void SetFaceColor(const QColor& color);
   QColor FaceColor() const { return face_color_; }
 
@@ -22,7 +26,9 @@ class PictureButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  PictureMaker make_picture_;
   QImage picture_;
+  qreal picture_ratio_ = 0;
   QColor face_color_;
 };
 

@@ -155,10 +155,13 @@ void DrawSmallPen(QPainter& painter, QPoint tip) {
   }
 }
 
-QImage EmblemImage(const Layout& layout) {
-  QImage image(layout.size, layout.size, QImage::Format_ARGB32_Premultiplied);
+// The emblem of `layout` drawn into a square of `side` pixels: larger sides draw the same
+// picture scaled, with whole-pixel shapes and a smooth pen, for large icons and dense screens.
+QImage EmblemImage(const Layout& layout, int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(kGroundEdge);
   QPainter painter(&image);
+  painter.scale(qreal(side) / layout.size, qreal(side) / layout.size);
   painter.fillRect(1, 1, layout.size - 2, layout.size - 2, kGround);
   const QRect last_digit = DrawGridAndDigits(painter, layout);
 
@@ -172,12 +175,18 @@ QImage EmblemImage(const Layout& layout) {
   return image;
 }
 
+// Sides drawn from the largest layout: twice the small ones for dense screens, and the sizes
+// of large icons.
+constexpr std::array<int, 4> kScaledSides = {64, 96, 128, 256};
+
 }  // namespace
 
 QIcon ProgramEmblem() {
   QIcon icon;
   for (const Layout& layout : Layouts())
-    icon.addPixmap(QPixmap::fromImage(EmblemImage(layout)));
+    icon.addPixmap(QPixmap::fromImage(EmblemImage(layout, layout.size)));
+  for (int side : kScaledSides)
+    icon.addPixmap(QPixmap::fromImage(EmblemImage(Layouts().back(), side)));
   return icon;
 }
 

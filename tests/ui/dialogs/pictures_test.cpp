@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "pixel_art.h"
 #include "program_emblem.h"
 #include "toolbar_pictures.h"
 
@@ -44,14 +45,21 @@ class PicturesTest : public QObject {
   void ToolbarPicturesAreClassicSixteenColourPictures_data();
   void ToolbarPicturesAreClassicSixteenColourPictures();
   void ToolbarPicturesDifferFromEachOther();
+  void DoublingKeepsDiagonalsSharp_data();
+  void DoublingKeepsDiagonalsSharp();
   void UnknownToolbarKeyGivesAnEmptyIcon();
+
+ private:
+  static void CheckClassicPicture(const QImage& image, QColor must_show);
 };
 
 void PicturesTest::EmblemComesInThreeSizesOnAPurpleGround() {
   const QIcon emblem = ProgramEmblem();
-  QCOMPARE(emblem.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}}));
+  QCOMPARE(
+      emblem.availableSizes(),
+      QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}, {256, 256}}));
 
-  for (int side : {16, 32, 48}) {
+  for (int side : {16, 32, 48, 96, 256}) {
     const QImage image = ImageOf(emblem, side);
     QCOMPARE(image.size(), QSize(side, side));
     int purple = 0;
@@ -90,15 +98,21 @@ void PicturesTest::ToolbarPicturesAreClassicSixteenColourPictures() {
   QFETCH(QColor, must_show);
   const QIcon icon = ToolbarPicture(key);
   QVERIFY(!icon.isNull());
-  QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+  // Drawn at its own 16 pixels and, for dense screens, at twice and four times that.
+  QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {64, 64}}));
+  for (int side : {16, 32, 64})
+    CheckClassicPicture(ImageOf(icon, side), must_show);
+}
 
-  const QImage image = ImageOf(icon, 16);
-  QCOMPARE(image.size(), QSize(16, 16));
+void PicturesTest::CheckClassicPicture(const QImage& image, QColor must_show) {
+  const int side = image.width();
+  const int area = side * side;
+  QCOMPARE(image.height(), side);
   int opaque = 0;
   int transparent = 0;
   bool shows_color = false;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) {
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
       const QColor color = image.pixelColor(x, y);
       if (color.alpha() == 0) {
         ++transparent;
@@ -112,8 +126,8 @@ void PicturesTest::ToolbarPicturesAreClassicSixteenColourPictures() {
       shows_color |= color == must_show;
     }
   }
-  QVERIFY2(opaque >= 40, "a picture, not a few stray pixels");
-  QVERIFY2(transparent >= 16, "drawn on a transparent ground");
+  QVERIFY2(opaque * 256 >= 40 * area, "a picture, not a few stray pixels");
+  QVERIFY2(transparent * 256 >= 16 * area, "drawn on a transparent ground");
   QVERIFY(shows_color);
 }
 
@@ -125,6 +139,49 @@ void PicturesTest::ToolbarPicturesDifferFromEachOther() {
                qPrintable(keys[i] + " and " + keys[j]));
     }
   }
+}
+
+namespace {
+
+// A small drawing from rows of letters: '#' black, 'w' white, '.' transparent.
+QImage Drawing(const QStringList& rows) {
+  QImage image(rows[0].size(), rows.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < rows.size(); ++y) {
+    for (int x = 0; x < rows[y].size(); ++x) {
+      const QChar c = rows[y][x];
+      image.setPixelColor(x, y,
+                          c == '#'   ? QColor(Qt::black)
+                          : c == 'w' ? QColor(Qt::white)
+                                     : QColor(Qt::transparent));
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+void PicturesTest::DoublingKeepsDiagonalsSharp_data() {
+  QTest::addColumn<QStringList>("drawing");
+  QTest::addColumn<QStringList>("doubled");
+  // A diagonal becomes a band that steps one device pixel at a time, not a staircase of 2 x 2
+  // blocks; the line's ends are trimmed where nothing continues them.
+  QTest::newRow("diagonal") << QStringList{"#..", ".#.", "..#"}
+                            << QStringList{"##....", "#.#...", ".###..",
+                                           "..###.", "...#.#", "....##"};
+  // Straight edges stay straight; outer corners of a block are cut by one device pixel.
+  QTest::newRow("block") << QStringList{"....", ".##.", ".##.", "...."}
+                         << QStringList{"........", "........", "...##...", "..####..",
+                                        "..####..", "...##...", "........", "........"};
+  QTest::newRow("square and dot") << QStringList{"##.", "##.", "..w"}
+                                  << QStringList{"####..", "####..", "####..",
+                                                 "###...", ".....w", "....ww"};
+  QTest::newRow("one pixel") << QStringList{"#"} << QStringList{"##", "##"};
+}
+
+void PicturesTest::DoublingKeepsDiagonalsSharp() {
+  QFETCH(QStringList, drawing);
+  QFETCH(QStringList, doubled);
+  QCOMPARE(DoublePixelArt(Drawing(drawing)), Drawing(doubled));
 }
 
 void PicturesTest::UnknownToolbarKeyGivesAnEmptyIcon() {

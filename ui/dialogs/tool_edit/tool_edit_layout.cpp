@@ -80,7 +80,7 @@ void ToolEdit::CreateToolsFrame() {
   for (int i = 0; i < 4; ++i) {
     auto* button = new PictureButton(QStringLiteral("Command1_%1").arg(i), frame);
     button->setGeometry(Twips(120 + 1320 * i, 240, 1215, 735));
-    button->SetPicture(ToolPicture(i));
+    button->SetPicture([i](qreal ratio) { return ToolPicture(i, ratio); });
     connect(button, &QPushButton::clicked, this, [this, i] { ChooseKind(i); });
   }
   for (int i = 0; i < 16; ++i) {

@@ -10,8 +10,10 @@ const QRect kShapeBox(20, 9, 37, 27);
 
 }  // namespace
 
-QImage ToolPicture(int index) {
-  QImage picture(kToolPictureWidth, kToolPictureHeight, QImage::Format_RGB32);
+QImage ToolPicture(int index, qreal ratio) {
+  QImage picture(qRound(kToolPictureWidth * ratio), qRound(kToolPictureHeight * ratio),
+                 QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setPen(QPen(Qt::black, 1));
