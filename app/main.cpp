@@ -1,18 +1,5 @@
-#include <QApplication>
-#include <QSettings>
-
-#include "document.h"
-#include "form_main.h"
-#include "russian_translation.h"
-#include "texts.h"
+#include "run_editor.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  kletko::InstallRussianTranslation(app);
-  const QString title = QString::fromUtf8(kletko::texts::kProgramTitle);
-  QSettings settings(title, title);
-  kletko::Document document;
-  kletko::FormMain window(document, settings);
-  window.show();
-  return app.exec();
+  return kletko::RunEditor(argc, argv);
 }

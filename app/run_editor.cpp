@@ -1,0 +1,88 @@
+#include "run_editor.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+
+#include "command_line.h"
+#include "display_check.h"
+#include "document.h"
+#include "editor_texts.h"
+#include "form_main.h"
+#include "russian_translation.h"
+#include "settings_store.h"
+#include "texts.h"
+
+#ifndef KLETKO_VERSION
+#error "KLETKO_VERSION must name the project's version"
+#endif
+
+namespace kletko {
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toUtf8().constData(), stream);
+  std::fflush(stream);
+}
+
+// "kletkograf: <what>" on standard error.
+void Complain(const QString& what) {
+  Print(stderr, QString::fromUtf8(editor_texts::kProgram) + QLatin1String(": ") + what + u'\n');
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments << QFile::decodeName(argv[i]);
+  return arguments;
+}
+
+int RunWindow(int& argc, char** argv, const QString& file) {
+  QApplication app(argc, argv);
+  InstallRussianTranslation(app);
+  const QString title = QString::fromUtf8(texts::kProgramTitle);
+  SettingsStore store(title, title);
+  if (!store.Warning().isEmpty())
+    Complain(store.Warning());
+  Document document;
+  FormMain window(document, store.Settings());
+  window.show();
+  // Once the event loop runs, so the window is on the screen under the progress window and
+  // any message.
+  if (!file.isEmpty())
+    QTimer::singleShot(0, &window, [&window, file] { window.OpenAtStartUp(file); });
+  return app.exec();
+}
+
+}  // namespace
+
+int RunEditor(int& argc, char** argv) {
+  const EditorRequest request = ParseEditorArguments(ArgumentsOf(argc, argv));
+  switch (request.action) {
+    case EditorRequest::Action::Help:
+      Print(stdout,
+            QString::fromUtf8(editor_texts::kUsage) + QString::fromUtf8(editor_texts::kHelp));
+      return 0;
+    case EditorRequest::Action::Version:
+      Print(stdout,
+            QString::fromUtf8(texts::kProgramTitle) + QLatin1String(" " KLETKO_VERSION "\n"));
+      return 0;
+    case EditorRequest::Action::BadUsage:
+      Complain(request.error);
+      Print(stderr,
+            QString::fromUtf8(editor_texts::kUsage) + QString::fromUtf8(editor_texts::kMoreHelp));
+      return 2;
+    case EditorRequest::Action::Run:
+      break;
+  }
+  if (DisplayMissing(CurrentDisplaySetting(request.platform, request.display_given))) {
+    Complain(QString::fromUtf8(editor_texts::kNoDisplay));
+    return 1;
+  }
+  return RunWindow(argc, argv, request.file);
+}
+
+}  // namespace kletko
