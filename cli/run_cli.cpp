@@ -127,7 +127,8 @@ int RunCliOnRawArguments(const QByteArrayList& raw_args, QIODevice& out, QIODevi
   for (const QByteArray& raw : raw_args) {
     const QString arg = QFile::decodeName(raw);
     if (QFile::encodeName(arg) != raw) {
-      return BadUsage(err, QString::fromUtf8(texts::kNotUtf8).arg(args.size() + 1).arg(arg));
+      return BadUsage(
+          err, QString::fromUtf8(texts::kNotUtf8).arg(QString::number(args.size() + 1), arg));
     }
     args << arg;
   }
