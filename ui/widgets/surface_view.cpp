@@ -43,11 +43,25 @@ void SurfaceView::resizeEvent(QResizeEvent* event) {
     emit SurfaceRemade();
 }
 
+bool SurfaceView::InClientArea(QPointF position) const {
+  // Pixel (x, y) covers [x, x + 1): the client area ends before the first pixel of the border.
+  const QRect client = contentsRect();
+  return position.x() >= client.left() && position.x() < client.left() + client.width() &&
+         position.y() >= client.top() && position.y() < client.top() + client.height();
+}
+
 QPointF SurfaceView::ToUser(QPointF widget_position) const {
   return surface_.ToUser(widget_position - QPointF(contentsRect().topLeft()));
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
+  // Presses count only on the client area: one on the sunken border would reach a cell or a
+  // code that is not shown. The view still keeps the mouse until the release, which is then
+  // not reported either.
+  if (!InClientArea(event->position())) {
+    border_buttons_ |= event->button();
+    return;
+  }
   emit Pressed(ButtonValueOf(event->button()), ToUser(event->position()));
 }
 
@@ -56,6 +70,10 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
+  if (border_buttons_ & event->button()) {
+    border_buttons_ &= ~event->button();
+    return;
+  }
   emit Released(ButtonValueOf(event->button()), ToUser(event->position()));
 }
 

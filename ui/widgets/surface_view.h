@@ -10,7 +10,8 @@ namespace kletko {
 // A picture box: a sunken frame whose client area shows a retained DrawingSurface. It reports
 // presses, moves, releases and keys in the surface's user units, with the button values left 1,
 // right 2, middle 4. While a button is held the view keeps the mouse, so moves outside it are
-// still reported.
+// still reported. A press on the sunken border around the client area is not reported, nor is
+// the release of that button.
 class SurfaceView : public QFrame {
   Q_OBJECT
 
@@ -42,9 +43,12 @@ class SurfaceView : public QFrame {
 
  private:
   QPointF ToUser(QPointF widget_position) const;
+  bool InClientArea(QPointF position) const;
 
   DrawingSurface surface_;
   qreal pixel_ratio_ = 1.0;
+  // The buttons whose press fell on the border, until their release.
+  Qt::MouseButtons border_buttons_;
 };
 
 }  // namespace kletko

@@ -79,6 +79,54 @@ class EditingTests : public QObject {
     QCOMPARE(Cell(f, 2, 2), 0);
   }
 
+  // The sunken border is no part of the field or the palette: a press there paints no cell and
+  // selects no code, also when the drag then moves inside; a drag that started inside goes on
+  // across the border.
+  void pressesOnTheBordersDoNothing() {
+    MainWindowFixture f;
+    f.document.Geometry().SetWidth(50);
+    f.document.Geometry().SetHeight(50);
+    f.document.Geometry().SetFirstColumn(3);
+    f.document.Geometry().SetFirstRow(3);
+    f.document.SetSelectedCode(7);
+    f.window->Tick();
+    const QPoint middle = f.Field()->contentsRect().center();
+    const QPoint borders[] = {{0, middle.y()},
+                              {1, middle.y()},
+                              {middle.x(), 0},
+                              {middle.x(), f.Field()->height() - 1},
+                              {f.Field()->width() - 1, middle.y()},
+                              {f.Field()->width() - 2, f.Field()->height() - 2}};
+    QVERIFY(!f.document.Modified());
+    for (const QPoint& point : borders) {
+      for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        SendPress(f.Field(), point, button);
+        SendMove(f.Field(), middle, button);
+        SendRelease(f.Field(), middle, button);
+        QVERIFY2(!f.document.Modified(),
+                 qPrintable(QStringLiteral("press at %1,%2").arg(point.x()).arg(point.y())));
+      }
+    }
+    for (int column = 1; column <= 50; ++column) {
+      for (int row = 1; row <= 50; ++row)
+        QVERIFY(Cell(f, column, row) == 0);
+    }
+
+    const QPoint left_border(1, f.PalettePoint(16 + 4, 16 + 4).y());
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+      SendPress(f.Tools(), left_border, button);
+      SendRelease(f.Tools(), left_border, button);
+    }
+    QCOMPARE(f.document.SelectedCode(), 7);
+
+    // Inside, then out across the left border: the drag goes on as before.
+    SendPress(f.Field(), f.FieldPointOfCell(0, 0), Qt::LeftButton);
+    QCOMPARE(Cell(f, 3, 3), 7);
+    SendMove(f.Field(), QPoint(1, f.FieldPointOfCell(0, 1).y()), Qt::LeftButton);
+    QCOMPARE(Cell(f, 2, 4), 7);
+    SendRelease(f.Field(), QPoint(1, f.FieldPointOfCell(0, 1).y()), Qt::LeftButton);
+  }
+
   void readoutsFollowThePointerOutsideTheFieldToo() {
     MainWindowFixture f;
     UseBigView(f);
