@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSizeGrip>
@@ -151,6 +152,20 @@ void FormMain::SetBusy(bool busy) {
     timer_->stop();
   else if (timer_started_)
     timer_->start(kTickMilliseconds);
+}
+
+// A window at the design size that is larger than the screen's free area starts at the largest
+// size that fits it; its restored position stays as it is.
+void FormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (fitted_to_screen_ || screen() == nullptr)
+    return;
+  fitted_to_screen_ = true;
+  const QSize available = screen()->availableGeometry().size();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize fits = size().boundedTo(available - frame);
+  if (fits != size())
+    resize(fits);
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {

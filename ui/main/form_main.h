@@ -63,6 +63,7 @@ class FormMain : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -110,6 +111,7 @@ class FormMain : public QMainWindow {
 
   bool timer_started_ = false;
   bool painted_once_ = false;
+  bool fitted_to_screen_ = false;
   quint64 painted_change_count_ = 0;
 };
 

@@ -22,9 +22,10 @@ struct MainLayout {
 // The layout for a client area of width x height pixels below the menu bar.
 MainLayout ComputeMainLayout(int width, int height);
 
-// Design places, in pixels of the client area below the menu bar.
+// Design places, in pixels of the client area below the menu bar. The height leaves the whole
+// palette (its last row and the strip below it) clear of the status bar: 168 + 518 + 17.
 inline constexpr int kDesignClientWidth = 792;
-inline constexpr int kDesignClientHeight = 691;
+inline constexpr int kDesignClientHeight = 703;
 inline constexpr int kToolBarHeight = 24;
 inline constexpr int kStatusBarHeight = 17;
 inline constexpr int kPanelWidth = 144;  // Tool and Tools

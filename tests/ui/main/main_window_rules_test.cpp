@@ -25,6 +25,7 @@ TEST(MainLayout, FollowsTheClientSizeAndStopsAtTheFirstRefusedStep) {
   const LayoutCase cases[] = {
       // The design size: the field is 630 x 632 pixels.
       {792, 691, {9, 630, 632, 775, 559, 657, 631, 775, 583}},
+      {792, 703, {9, 630, 644, 775, 571, 669, 631, 775, 595}},
       {1000, 800, {9, 838, 741, 983, 668, 766, 839, 983, 692}},
       // Narrower than 162: nothing moves.
       {161, 691, {0, 0, 0, 0, 0, 0, 0, 0, 0}},

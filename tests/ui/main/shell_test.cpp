@@ -1,5 +1,7 @@
 // The main window as a whole: start-up, named controls, design places, layout and position.
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -59,18 +61,17 @@ class ShellTests : public QObject {
     MainWindowFixture f;
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QCOMPARE(f.window->centralWidget()->size(), QSize(792, 691));
-    QCOMPARE(f.Field()->geometry(), QRect(144, 24, 630, 632));
-    QCOMPARE(f.Field()->contentsRect().size(), QSize(626, 628));
+    QCOMPARE(f.window->centralWidget()->size(), QSize(792, 703));
+    QCOMPARE(f.Field()->geometry(), QRect(144, 24, 630, 644));
+    QCOMPARE(f.Field()->contentsRect().size(), QSize(626, 640));
     QCOMPARE(f.Tool()->geometry(), QRect(0, 24, 144, 144));
     QCOMPARE(f.Tool()->contentsRect().size(), QSize(140, 140));
     QCOMPARE(f.Tools()->geometry(), QRect(0, 168, 144, 518));
     QCOMPARE(f.Tools()->contentsRect().size(), QSize(140, 514));
-    QCOMPARE(f.ScrollBar("VScroll")->geometry(), QRect(775, 24, 17, 559));
-    QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(775, 583, 17, 73));
-    QCOMPARE(f.ScrollBar("HScroll")->geometry(), QRect(144, 657, 631, 17));
-    QCOMPARE(f.Find<QWidget>("StatusBar")->geometry(), QRect(0, 674, 792, 17));
-    // The bar paints its own ground over the palette's lowest pixels, and its panel is 772 wide.
+    QCOMPARE(f.ScrollBar("VScroll")->geometry(), QRect(775, 24, 17, 571));
+    QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(775, 595, 17, 73));
+    QCOMPARE(f.ScrollBar("HScroll")->geometry(), QRect(144, 669, 631, 17));
+    QCOMPARE(f.Find<QWidget>("StatusBar")->geometry(), QRect(0, 686, 792, 17));
     QVERIFY(f.Find<QWidget>("StatusBar")->autoFillBackground());
     QCOMPARE(f.Find<QWidget>("StatusPanel")->width(), 772);
     QCOMPARE(f.Find<QToolBar>("tbToolBar")->geometry(), QRect(0, 0, 792, 24));
@@ -83,9 +84,9 @@ class ShellTests : public QObject {
     ResizeClient(*f.window, QSize(300, 100));
     // Heights 59 to 131: the field's size and VScroll's left edge change, nothing else.
     QCOMPARE(f.Field()->geometry(), QRect(144, 24, 138, 41));
-    QCOMPARE(f.ScrollBar("VScroll")->geometry(), QRect(283, 24, 17, 559));
-    QCOMPARE(f.ScrollBar("HScroll")->geometry(), QRect(144, 657, 631, 17));
-    QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(775, 583, 17, 73));
+    QCOMPARE(f.ScrollBar("VScroll")->geometry(), QRect(283, 24, 17, 571));
+    QCOMPARE(f.ScrollBar("HScroll")->geometry(), QRect(144, 669, 631, 17));
+    QCOMPARE(f.ScrollBar("LScroll")->geometry(), QRect(775, 595, 17, 73));
     // Narrower than 162: nothing moves, the bars still follow the width.
     ResizeClient(*f.window, QSize(150, 400));
     QCOMPARE(f.Field()->geometry(), QRect(144, 24, 138, 41));
@@ -98,6 +99,35 @@ class ShellTests : public QObject {
     QCOMPARE(f.Field()->Surface().Image().width(), 834);
   }
 
+  // The palette's last row and the strip below it lie above the status bar at the design size.
+  void thePaletteShowsWholeAboveTheStatusBar() {
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QWidget* status = f.Find<QWidget>("StatusBar");
+    QVERIFY(status);
+    QVERIFY(status->isVisible());
+    QCOMPARE(f.Tools()->geometry().bottom() + 1, status->geometry().top());
+    QCOMPARE(status->geometry().bottom() + 1, f.window->centralWidget()->height());
+    // Moving over the strip below row 32 reads out numbers from 256 on.
+    SendMove(f.Tools(), f.PalettePoint(4, 32 * 16 + 4), Qt::NoButton);
+    QCOMPARE(f.window->StatusText(), QStringLiteral("Код символа:  256"));
+  }
+
+  // On a screen smaller than the design size the window starts as large as the screen allows.
+  void aWindowLargerThanItsScreenStartsAtTheSizeThatFits() {
+    MainWindowFixture f;
+    QScreen* small = QGuiApplication::screens().value(1);
+    QVERIFY(small);
+    f.window->move(small->geometry().topLeft() + QPoint(10, 0));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.window->screen(), small);
+    QCOMPARE(f.window->frameGeometry().height(), 600);
+    QCOMPARE(f.window->width(), 792);
+    QCOMPARE(f.window->pos(), small->geometry().topLeft() + QPoint(10, 0));
+  }
+
   void positionComesFromTheStoreAndSizeFromTheDesign() {
     MainWindowFixture f;
     QCOMPARE(f.window->pos(), QPoint(67, 67));  // 1000 / 15 on a first start
@@ -108,7 +138,7 @@ class ShellTests : public QObject {
     QCOMPARE(f.window->pos(), QPoint(100, -200));
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QCOMPARE(f.window->centralWidget()->size(), QSize(792, 691));
+    QCOMPARE(f.window->centralWidget()->size(), QSize(792, 703));
   }
 
   // Whatever another program or a hand edit left in the store, the window starts, shows and
