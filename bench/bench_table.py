@@ -84,8 +84,12 @@ def process_rows(process, coding_window_ms):
         [f"kletkograf-cli code on the largest matrix, whole process (median of {len(cli)})",
          ms(statistics.median(cli)), "none", "", "< 100 ms",
          "pass" if statistics.median(cli) < 100 else "miss"],
-        ["for information: the Open command in the editor on the largest matrix, progress "
-         "window included", ms(process["open_in_editor_ms"]), "none", "", "none", "info"],
+        ["the Open command in the editor on the largest matrix, progress window included",
+         ms(process["open_in_editor_ms"]), "none", "", "<= 40 ms",
+         "pass" if process["open_in_editor_ms"] <= 40 else "miss"],
+        ["the Save command in the editor on the largest matrix, progress window included",
+         ms(process["save_in_editor_ms"]), "none", "", "<= 40 ms",
+         "pass" if process["save_in_editor_ms"] <= 40 else "miss"],
         ["for information: the coding window's first opening in the editor on the largest "
          "matrix, until first paint", ms(process["coding_window_in_editor_ms"]), "none", "",
          "none", "info"],

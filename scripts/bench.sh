@@ -115,6 +115,7 @@ figures = json.loads(editor)
 coding = json.loads(coding)
 json.dump({"idle_cpu_percent": float(idle), "peak_kib": figures["peak_kib"],
            "open_in_editor_ms": figures["open_ms"],
+           "save_in_editor_ms": figures["save_ms"],
            "coding_window_peak_kib": coding["peak_kib"],
            "coding_window_in_editor_ms": coding["coding_window_ms"],
            "cli_ms": [float(t) for t in cli]},

@@ -1,9 +1,11 @@
-// Opens a matrix file in the editor's main window, as the Open command does, and reports how
-// long the command took and the process's peak resident memory once the window has settled.
+// Opens a matrix file in the editor's main window, as the Open command does, saves it back over
+// itself as the Save command does, and reports how long each command took (progress window
+// included) and the process's peak resident memory once the window has settled.
 // With "coding-window" it then opens the text coding window over it, as the coding command
 // does, and also reports how long that window took to its first paint.
 // Usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window]]
-// Prints one line of JSON: {"open_ms": ..., ["coding_window_ms": ...,] "peak_kib": ...}.
+// Prints one line of JSON:
+// {"open_ms": ..., "save_ms": ..., ["coding_window_ms": ...,] "peak_kib": ...}.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -48,8 +50,7 @@ std::optional<double> ShowCodingWindow(kletko::Document& document, QWidget& wind
 int main(int argc, char* argv[]) {
   const bool with_coding_window = argc == 4 && QByteArray(argv[3]) == "coding-window";
   if (argc < 2 || argc > 4 || (argc == 4 && !with_coding_window)) {
-    std::fprintf(stderr,
-                 "usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window]]\n");
+    std::fprintf(stderr, "usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window]]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -76,6 +77,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  kletko::RunEvents(settle_ms / 4);
+  clock.restart();
+  window.RunCommand(kletko::MainCommand::Save);
+  const double save_ms = MillisecondsSince(clock);
+  if (dialogs.MessageCount() > 0 || document.Modified()) {
+    std::fprintf(stderr, "editor_with_largest_matrix: %s was not saved\n", argv[1]);
+    return 1;
+  }
+
   QString coding_figure;
   if (with_coding_window) {
     kletko::RunEvents(settle_ms / 4);
@@ -88,7 +98,7 @@ int main(int argc, char* argv[]) {
   }
   kletko::RunEvents(settle_ms);
 
-  std::printf("{\"open_ms\": %.3f, %s\"peak_kib\": %ld}\n", open_ms,
+  std::printf("{\"open_ms\": %.3f, \"save_ms\": %.3f, %s\"peak_kib\": %ld}\n", open_ms, save_ms,
               coding_figure.toUtf8().constData(), kletko::PeakResidentKib());
   return 0;
 }

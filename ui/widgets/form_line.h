@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QProgressBar;
 
@@ -8,7 +9,8 @@ namespace kletko {
 
 // The progress window: a caption and a bar, driven entirely by a caller that does not return
 // to the event loop until it hides the window again. So the window paints itself synchronously
-// whenever the bar's drawn length changes.
+// when the bar's drawn length changes, at most once per frame of its screen: the empty and the
+// full bar are always painted, the lengths between as often as the screen can show them.
 class FormLine : public QWidget {
   Q_OBJECT
 
@@ -27,6 +29,9 @@ class FormLine : public QWidget {
   void SetValue(int value);
 
   QProgressBar* Bar() const { return bar_; }
+  // The clock that paces the painting, in milliseconds; a steady clock unless replaced.
+  using Clock = std::function<qint64()>;
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,11 +40,16 @@ class FormLine : public QWidget {
  private:
   void WaitUntilExposed();
   int DrawnLength(int value) const;
+  void SetBarQuietly(const std::function<void()>& change);
   void RepaintIfLengthChanged();
+  qint64 FrameMs() const;
 
   QProgressBar* bar_;
   int maximum_ = 0;
   int painted_length_ = -1;
+  Clock clock_;
+  qint64 painted_at_ms_ = 0;
+  bool painted_since_show_ = false;
 };
 
 }  // namespace kletko

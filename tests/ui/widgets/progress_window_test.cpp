@@ -108,15 +108,23 @@ void ProgressWindowTest::FirstShowIsPaintedBeforeTheWorkStarts() {
 
 void ProgressWindowTest::BarIsRepaintedOncePerPixelWithoutTheEventLoop_data() {
   QTest::addColumn<int>("maximum");
-  QTest::newRow("more steps than pixels") << 3000;
-  QTest::newRow("fewer steps than pixels") << 255;
-  QTest::newRow("one step") << 1;
+  QTest::addColumn<int>("ms_per_step");
+  // A slow caller: every pixel of length is painted, and none is ever behind.
+  QTest::newRow("more steps than pixels, slow") << 3000 << 20;
+  QTest::newRow("fewer steps than pixels, slow") << 255 << 20;
+  QTest::newRow("one step, slow") << 1 << 20;
+  // A fast caller: at most one paint per 16-ms frame, and the full bar at the end.
+  QTest::newRow("more steps than pixels, fast") << 3000 << 1;
+  QTest::newRow("instant") << 3000 << 0;
 }
 
 void ProgressWindowTest::BarIsRepaintedOncePerPixelWithoutTheEventLoop() {
   QFETCH(int, maximum);
+  QFETCH(int, ms_per_step);
   QWidget owner;
   FormLine line(&owner);
+  qint64 now = 1000;
+  line.SetClock([&now] { return now; });
   line.ShowAndPaint();
   line.SetCaption(QStringLiteral("Загрузка файла. Пожалуйста подождите..."));
   PaintRecorder recorder(line.Bar());
@@ -124,19 +132,27 @@ void ProgressWindowTest::BarIsRepaintedOncePerPixelWithoutTheEventLoop() {
   QCOMPARE(line.windowTitle(), QStringLiteral("Загрузка файла. Пожалуйста подождите..."));
   QCOMPARE(line.Bar()->maximum(), maximum);
   const int width = line.Bar()->width();
+  const qint64 frame = qint64(1000 / line.screen()->refreshRate());
+  const bool slow = ms_per_step >= frame;
 
   for (int value = 0; value <= maximum; ++value) {
+    now += ms_per_step;
     line.SetValue(value);
     QCOMPARE(line.Bar()->value(), value);
-    // What was last painted is never a pixel behind the value set.
-    QCOMPARE(Length(recorder.painted_value, maximum, width), Length(value, maximum, width));
+    // What was last painted is never a pixel behind the value set, or a frame behind the clock.
+    if (slow)
+      QCOMPARE(Length(recorder.painted_value, maximum, width), Length(value, maximum, width));
   }
+  QCOMPARE(recorder.painted_value, maximum);
   const int lengths = Length(maximum, maximum, width);
-  QVERIFY2(recorder.paints <= lengths + 2,
-           qPrintable(
-               QStringLiteral("%1 paints for %2 pixel lengths").arg(recorder.paints).arg(lengths)));
+  const qint64 frames = qint64(maximum + 1) * ms_per_step / frame;
+  QVERIFY2(recorder.paints <= std::min<qint64>(lengths, frames) + 2,
+           qPrintable(QStringLiteral("%1 paints for %2 pixel lengths in %3 frames")
+                          .arg(recorder.paints)
+                          .arg(lengths)
+                          .arg(frames)));
 
-  // Values outside the range are pulled into it.
+  // Values outside the range are pulled into it; the empty bar is painted at once.
   line.SetValue(maximum + 10);
   QCOMPARE(line.Bar()->value(), maximum);
   line.SetValue(-5);
