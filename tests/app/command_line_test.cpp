@@ -1,6 +1,8 @@
 // The editor's command line: what each argument list asks for.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 
 #include "command_line.h"
@@ -21,6 +23,11 @@ struct Case {
 
 QString Absolute(const QString& name) {
   return name.isEmpty() ? QString() : QDir::current().absoluteFilePath(name);
+}
+
+// Test names and failure messages show the case's name rather than its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
 }
 
 class CommandLineTest : public ::testing::TestWithParam<Case> {};

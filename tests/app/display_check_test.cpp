@@ -1,6 +1,8 @@
 // Whether the editor would start Qt without a display it needs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "display_check.h"
 
 namespace kletko {
@@ -11,6 +13,11 @@ struct Case {
   DisplaySetting setting;
   bool missing;
 };
+
+// Test names and failure messages show the case's name rather than its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DisplayCheckTest : public ::testing::TestWithParam<Case> {};
 
