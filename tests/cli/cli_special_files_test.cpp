@@ -55,8 +55,10 @@ class CliSpecialFilesTest : public CliTest {
 };
 
 TEST_F(CliSpecialFilesTest, InputsThatAreNotRegularFilesAreRefused) {
-  // Each FIFO holds a whole valid file, so a tool that opened it would read it, not hang.
+  // Each FIFO holds a whole valid file and serves one case, so a tool that opened it would
+  // read the file rather than hang.
   fifos_.push_back(std::make_unique<FilledFifo>(Path("fifo.mtx"), GoodMatrix()));
+  fifos_.push_back(std::make_unique<FilledFifo>(Path("fifo2.mtx"), GoodMatrix()));
   fifos_.push_back(std::make_unique<FilledFifo>(Path("fifo.raw"), Pattern(12, 3)));
   fifos_.push_back(
       std::make_unique<FilledFifo>(Path("fifo.tls"), SymbolFileBytes(3, 2, 2, ShapePattern(5))));
@@ -64,7 +66,7 @@ TEST_F(CliSpecialFilesTest, InputsThatAreNotRegularFilesAreRefused) {
     ASSERT_TRUE(fifo->Ready());
   ASSERT_TRUE(MakeSocket(Path("socket.mtx")));
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), Path("null.mtx")));
-  ASSERT_TRUE(QFile::link(Path("fifo.mtx"), Path("link.mtx")));
+  ASSERT_TRUE(QFile::link(Path("fifo2.mtx"), Path("link.mtx")));
   const struct {
     QStringList args;
     const char* refused;
