@@ -52,6 +52,14 @@ TEST_F(ReplaceFile, KeepsTheExactModeAndTheOwner) {
     ASSERT_EQ(chmod(name.constData(), mode), 0);
     const ino_t old_inode = StatOf(path).st_ino;
 
+    // QSaveFile leaves a file alone that the user may not write; root may write any.
+    if (!root && (mode & S_IWUSR) == 0) {
+      EXPECT_EQ(WriteMatrixFile(path, document_).error, WriteError::Failed);
+      EXPECT_EQ(StatOf(path).st_mode & 07777, mode);
+      EXPECT_EQ(TempFiles::Read(path), QByteArray("old"));
+      QFile::remove(path);
+      continue;
+    }
     ASSERT_TRUE(WriteMatrixFile(path, document_));
 
     const struct stat after = StatOf(path);
