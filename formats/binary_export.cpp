@@ -5,9 +5,12 @@
 namespace kletko {
 
 WriteResult WriteBinaryExport(const QString& path, const Document& document,
-                              const ProgressValue& progress) {
-  return WriteFileSafely(
-      path, [&](QIODevice& out) { return WriteBinaryExportTo(out, document, progress); });
+                              const ProgressValue& progress, const TargetOpened& opened) {
+  return WriteFileSafely(path, [&](QIODevice& out) {
+    if (opened)
+      opened();
+    return WriteBinaryExportTo(out, document, progress);
+  });
 }
 
 bool WriteBinaryExportTo(QIODevice& out, const Document& document, const ProgressValue& progress) {

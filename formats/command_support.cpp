@@ -30,6 +30,10 @@ void ShowProgress(UserDialogs& ui, const char* caption, int maximum) {
   ui.SetProgressMaximum(maximum);
 }
 
+TargetOpened ShowProgressWhenOpened(UserDialogs& ui, const char* caption, int maximum) {
+  return [&ui, caption, maximum] { ShowProgress(ui, caption, maximum); };
+}
+
 ProgressValue ProgressTo(UserDialogs& ui) {
   return [&ui](int value) { ui.SetProgressValue(value); };
 }

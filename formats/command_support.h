@@ -21,6 +21,10 @@ bool ReportReadFailure(UserDialogs& ui, ReadError error);
 // Shows the progress window with its caption and maximum.
 void ShowProgress(UserDialogs& ui, const char* caption, int maximum);
 
+// Shows the progress window once the target of a save has been created, so that a target that
+// cannot be created gets its error alone, with no progress window under it.
+TargetOpened ShowProgressWhenOpened(UserDialogs& ui, const char* caption, int maximum);
+
 // Progress values go to the progress window.
 ProgressValue ProgressTo(UserDialogs& ui);
 

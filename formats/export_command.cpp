@@ -12,8 +12,10 @@ bool ExportBinaryCommand(const Document& document, UserDialogs& ui) {
   if (path.isEmpty())
     return false;
   const MatrixGeometry& geometry = document.Geometry();
-  ShowProgress(ui, texts::kSavingFile, geometry.LayerCount() * geometry.Height());
-  return FinishWrite(ui, WriteBinaryExport(path, document, ProgressTo(ui)));
+  const int maximum = geometry.LayerCount() * geometry.Height();
+  return FinishWrite(ui,
+                     WriteBinaryExport(path, document, ProgressTo(ui),
+                                       ShowProgressWhenOpened(ui, texts::kSavingFile, maximum)));
 }
 
 }  // namespace kletko

@@ -28,8 +28,9 @@ QString ChooseTargetToSave(UserDialogs& ui, const char* filter) {
 }
 
 bool SaveMatrixFile(Document& document, UserDialogs& ui, const QString& path) {
-  ShowProgress(ui, texts::kSavingFile, MatrixProgressMaximum(HeaderOf(document.Geometry())));
-  if (!FinishWrite(ui, WriteMatrixFile(path, document, ProgressTo(ui))))
+  const int maximum = MatrixProgressMaximum(HeaderOf(document.Geometry()));
+  if (!FinishWrite(ui, WriteMatrixFile(path, document, ProgressTo(ui),
+                                       ShowProgressWhenOpened(ui, texts::kSavingFile, maximum))))
     return false;
   document.SetFilePath(path);
   document.SetModified(false);

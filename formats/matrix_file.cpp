@@ -32,9 +32,12 @@ void ApplyMatrixFile(Document& document, const MatrixFileContent& content,
 }
 
 WriteResult WriteMatrixFile(const QString& path, const Document& document,
-                            const ProgressValue& progress) {
-  return WriteFileSafely(path,
-                         [&](QIODevice& out) { return WriteMatrixTo(out, document, progress); });
+                            const ProgressValue& progress, const TargetOpened& opened) {
+  return WriteFileSafely(path, [&](QIODevice& out) {
+    if (opened)
+      opened();
+    return WriteMatrixTo(out, document, progress);
+  });
 }
 
 bool WriteMatrixTo(QIODevice& out, const Document& document, const ProgressValue& progress) {

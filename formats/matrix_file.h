@@ -39,7 +39,7 @@ void ApplyMatrixFile(Document& document, const MatrixFileContent& content,
 // Writes the document's matrix file through WriteFileSafely; on failure the old file stays as
 // it was.
 WriteResult WriteMatrixFile(const QString& path, const Document& document,
-                            const ProgressValue& progress = {});
+                            const ProgressValue& progress = {}, const TargetOpened& opened = {});
 // Writes the same bytes to an open device, such as standard output. Returns whether all were
 // written.
 bool WriteMatrixTo(QIODevice& out, const Document& document, const ProgressValue& progress = {});

@@ -11,8 +11,8 @@ bool SaveSymbolFileCommand(Document& document, UserDialogs& ui) {
   const QString path = ChooseTargetToSave(ui, texts::kSymbolFilter);
   if (path.isEmpty())
     return false;
-  ShowProgress(ui, texts::kSavingFile, 255);
-  return FinishWrite(ui, WriteSymbolFile(path, document, ProgressTo(ui)));
+  return FinishWrite(ui, WriteSymbolFile(path, document, ProgressTo(ui),
+                                         ShowProgressWhenOpened(ui, texts::kSavingFile, 255)));
 }
 
 bool LoadSymbolFileCommand(Document& document, UserDialogs& ui) {

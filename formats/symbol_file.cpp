@@ -25,9 +25,12 @@ void ApplySymbolFile(Document& document, const SymbolFileContent& content,
 }
 
 WriteResult WriteSymbolFile(const QString& path, const Document& document,
-                            const ProgressValue& progress) {
-  return WriteFileSafely(path,
-                         [&](QIODevice& out) { return WriteSymbolsTo(out, document, progress); });
+                            const ProgressValue& progress, const TargetOpened& opened) {
+  return WriteFileSafely(path, [&](QIODevice& out) {
+    if (opened)
+      opened();
+    return WriteSymbolsTo(out, document, progress);
+  });
 }
 
 bool WriteSymbolsTo(QIODevice& out, const Document& document, const ProgressValue& progress) {

@@ -34,7 +34,7 @@ void ApplySymbolFile(Document& document, const SymbolFileContent& content,
 
 // Writes the head from the current dimensions and all shapes through WriteFileSafely.
 WriteResult WriteSymbolFile(const QString& path, const Document& document,
-                            const ProgressValue& progress = {});
+                            const ProgressValue& progress = {}, const TargetOpened& opened = {});
 // Writes the same bytes to an open device. Returns whether all were written.
 bool WriteSymbolsTo(QIODevice& out, const Document& document, const ProgressValue& progress = {});
 

@@ -214,6 +214,8 @@ TEST_P(FailedSaveAs, LeavesFilesPathFlagAndCaptionAsTheyWere) {
   EXPECT_EQ(ui_.calls.sliced(ui_.calls.size() - 2),
             (QStringList{QStringLiteral("Error|") + kSaveError, QStringLiteral("ProgressHide")}));
   EXPECT_EQ(ui_.calls.count(QStringLiteral("Error|") + kSaveError), 1);
+  // The target could not be created: no progress window comes up under the error.
+  EXPECT_FALSE(ui_.calls.contains(QStringLiteral("ProgressShow")));
   EXPECT_FALSE(ui_.calls.contains(QStringLiteral("UpdateCaption")));
   EXPECT_EQ(DocumentSnapshot::Of(document_), before);  // FilePath keeps the old name
   EXPECT_EQ(TempFiles::Read(old_path), QByteArray("previous"));

@@ -221,7 +221,9 @@ class WriteFault : public CommandFixture, public ::testing::WithParamInterface<F
     return exit_code;
   }
 
-  // The calls the fake must have seen: dialog, replace question, progress, error, hiding.
+  // The calls the fake must have seen: dialog, replace question, progress, error, hiding. The
+  // progress window shows only once the target was created: a target that cannot be created
+  // gets its error alone.
   QStringList ExpectedCalls(bool target_not_empty) const {
     QStringList calls;
     if (Info().dialog != nullptr) {
@@ -229,11 +231,13 @@ class WriteFault : public CommandFixture, public ::testing::WithParamInterface<F
       if (target_not_empty)
         calls << kReplaceQuestion;
     }
-    return calls + QStringList{QStringLiteral("ProgressShow"),
-                               QStringLiteral("ProgressCaption|") + kSavingCaption,
-                               QStringLiteral("ProgressMaximum|%1").arg(Info().progress_maximum),
-                               QStringLiteral("Error|") + kSaveError,
-                               QStringLiteral("ProgressHide")};
+    const Fault fault = TheFault();
+    if (fault != Fault::ReadOnlyFolder && fault != Fault::TargetIsFolder) {
+      calls << QStringLiteral("ProgressShow") << QStringLiteral("ProgressCaption|") + kSavingCaption
+            << QStringLiteral("ProgressMaximum|%1").arg(Info().progress_maximum);
+    }
+    return calls +
+           QStringList{QStringLiteral("Error|") + kSaveError, QStringLiteral("ProgressHide")};
   }
 
   const QByteArray old_bytes_ = PatternBytes(3000, 7);
