@@ -24,6 +24,7 @@
 #include "qt_user_dialogs.h"
 #include "start_up.h"
 #include "surface_view.h"
+#include "tool_edit.h"
 #include "window_dialogs.h"
 #include "window_settings.h"
 
@@ -56,6 +57,8 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
     : document_(document), settings_(settings), editing_(document) {
   setObjectName(QStringLiteral("FormMain"));
   RegisterDialogFont();
+  // Every window carries the emblem, also the dialogs that have no owner to take it from.
+  QApplication::setWindowIcon(ProgramEmblem());
   setWindowIcon(ProgramEmblem());
   if (backend == nullptr) {
     qt_dialogs_ = std::make_unique<QtUserDialogs>(
@@ -75,9 +78,10 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   StartUp();
 }
 
-// The help window has no owner to take it along.
+// The help window and the symbol editor have no owner to take them along.
 FormMain::~FormMain() {
   delete help_window_.data();
+  delete tool_edit_.data();
 }
 
 void FormMain::CreateControls() {

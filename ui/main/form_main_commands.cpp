@@ -47,17 +47,19 @@ void FormMain::RunCommand(MainCommand command) {
     case MainCommand::Copy:
       break;
     case MainCommand::MatrixDimensions:
-      OpenModal(new FormSize(document_, this));
+      // Like the coding window and the symbol editor, a window without an owner; the window
+      // system still keeps a modal one above the main window.
+      OpenModal(new FormSize(document_, nullptr));
       break;
     case MainCommand::SaveToBinaryFile:
       ExportBinaryCommand(document_, ui);
       break;
     case MainCommand::CodeIntoText:
-      OpenModal(new FormCoding(document_, this));
+      OpenModal(new FormCoding(document_, nullptr));
       break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(
-          tool_edit_, document_, [this] { AfterSymbolStored(); }, this);
+          tool_edit_, document_, [this] { AfterSymbolStored(); }, nullptr);
       break;
     case MainCommand::ClearAllSymbols:
       ClearAllSymbolsCommand(document_, ui);
@@ -124,6 +126,7 @@ bool FormMain::ConfirmClose() {
 // recently made first.
 void FormMain::CloseOtherWindows() {
   delete help_window_.data();
+  delete tool_edit_.data();
   const QObjectList children = this->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* widget = qobject_cast<QWidget*>(*it);

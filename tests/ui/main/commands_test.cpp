@@ -110,23 +110,32 @@ class CommandTests : public QObject {
     QCOMPARE(help.first()->windowTitle(), QStringLiteral("Клеткограф - справка"));
   }
 
+  // Only the About box has the main window as its owner; the window system keeps the others,
+  // being modal, above the main window all the same.
   void dialogCommandsOpenTheirWindowsModally() {
     struct Case {
       const char* item;
       const char* window;
+      bool owned;
     };
     const Case cases[] = {
-        {"OptionsSizeMap", "FormSize"},
-        {"MatrixCoding", "FormCoding"},
-        {"ToolsCallEditor", "ToolEdit"},
-        {"HelpAbout", "FormAbout"},
+        {"OptionsSizeMap", "FormSize", false},
+        {"MatrixCoding", "FormCoding", false},
+        {"ToolsCallEditor", "ToolEdit", false},
+        {"HelpAbout", "FormAbout", true},
     };
     MainWindowFixture f;
     for (const Case& c : cases) {
       QString opened;
-      CloseNextModal(&opened);
+      QWidget* owner = f.window.get();
+      WhenModalOpens([&opened, &owner](QWidget* dialog) {
+        opened = dialog->objectName();
+        owner = dialog->parentWidget();
+        dialog->close();
+      });
       Item(f, c.item)->trigger();
       QCOMPARE(opened, QString::fromUtf8(c.window));
+      QCOMPARE(owner, c.owned ? f.window.get() : nullptr);
     }
   }
 

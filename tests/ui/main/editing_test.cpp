@@ -284,9 +284,15 @@ class EditingTests : public QObject {
     });
     f.window->RunCommand(MainCommand::SymbolEditor);
     QVERIFY(f.document.Modified());
-    // "Закрыть" keeps the editor for the next opening; closing the main window takes it along.
-    QPointer<QWidget> editor = f.window->findChild<QWidget*>(QStringLiteral("ToolEdit"));
+    // "Закрыть" keeps the editor, a window without an owner, for the next opening; closing the
+    // main window takes it along.
+    QPointer<QWidget> editor;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String("ToolEdit"))
+        editor = window;
+    }
     QVERIFY(editor && !editor->isVisible());
+    QCOMPARE(editor->parentWidget(), nullptr);
     f.document.SetModified(false);
     QVERIFY(f.window->close());
     QVERIFY(editor.isNull());
