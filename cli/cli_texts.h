@@ -19,6 +19,16 @@ inline constexpr char kUsage[] =
     "                                    layer, row, column) and whose shapes come from the\n"
     "                                    symbol file SYMBOLS (its dimensions ignored) or are\n"
     "                                    empty\n"
+    "  kletkograf-cli png MATRIX OUT.png [--layer N] [--cell PIXELS]\n"
+    "                                    draw one layer (default 1) as the field draws it,\n"
+    "                                    PIXELS 2..64 a cell (default 8)\n"
+    "  kletkograf-cli tmx MATRIX OUT.tmx [--cell PIXELS]\n"
+    "                                    write a TMX tile map and its tileset picture\n"
+    "                                    OUT-symbols.png beside it, tiles PIXELS 2..64\n"
+    "                                    square (default 16)\n"
+    "  kletkograf-cli from-tmx MAP.tmx OUT.mtx [SYMBOLS]\n"
+    "                                    write a matrix file from a TMX map's first tile\n"
+    "                                    layers; shapes from SYMBOLS or empty\n"
     "  kletkograf-cli --help             print this text\n"
     "  kletkograf-cli --version          print the version\n"
     "W and H are whole numbers 1..1000, L is 1..3. OUT \"-\" is standard output.\n"
@@ -42,6 +52,17 @@ inline constexpr char kBadNumber[] = "bad %1 \"%2\": a whole number from 1 to %3
 inline constexpr char kWidthName[] = "width";
 inline constexpr char kHeightName[] = "height";
 inline constexpr char kLayerCountName[] = "layer count";
+// Options of png and tmx, and their faults.
+inline constexpr char kLayerOption[] = "--layer";
+inline constexpr char kCellOption[] = "--cell";
+inline constexpr char kOptionNotTaken[] = "\"%1\" does not take the option \"%2\"";
+inline constexpr char kOptionWithoutValue[] = "the option \"%1\" needs a value";
+inline constexpr char kOptionTwice[] = "the option \"%1\" is given twice";
+inline constexpr char kBadOptionValue[] = "bad %1 \"%2\": a whole number from %3 to %4 expected";
+inline constexpr char kLayerName[] = "layer";
+inline constexpr char kCellName[] = "cell size";
+inline constexpr char kMapNotToStandardOutput[] =
+    "a map cannot go to standard output: its tileset picture is a second file";
 
 // A failed file: one line "kletkograf-cli: <file>: <reason>".
 inline constexpr char kFailureLine[] = "%1: %2: %3\n";
@@ -55,6 +76,49 @@ inline constexpr char kCannotWrite[] = "cannot be written";
 inline constexpr char kNotRegularFile[] = "is not a regular file";
 inline constexpr char kSameFile[] = "is the same file as the input %1";
 inline constexpr char kStandardOutput[] = "standard output";
+
+// Pictures.
+inline constexpr char kNoCells[] = "has no cells to draw (width, height or layer count 0)";
+inline constexpr char kNoSuchLayer[] = "has %1 layer(s); layer %2 was asked for";
+inline constexpr char kPictureTooLarge[] =
+    "would make a picture of %1 x %2 pixels; at most 16384 on a side and 512 MB are drawn";
+
+// TMX maps that are refused: "kletkograf-cli: MAP: REASON".
+inline constexpr char kMapTooLarge[] = "is larger than 64 MB";
+inline constexpr char kMapNotXml[] = "is not a well-formed XML file (line %1: %2)";
+inline constexpr char kMapNoMap[] = "is not a TMX map (no <map> element)";
+inline constexpr char kMapDtd[] =
+    "has a document type declaration; entities are not expanded, so it is refused";
+inline constexpr char kMapEntity[] = "uses the entity \"%1\", which is not expanded";
+inline constexpr char kMapInfinite[] = "is an infinite map; only fixed-size maps are taken";
+inline constexpr char kMapBadSize[] = "has a %1 of \"%2\"; 1 to 1000 is taken";
+inline constexpr char kMapNoTileLayer[] = "has no tile layer";
+inline constexpr char kMapTooManyLayers[] = "has more than 3 tile layers";
+inline constexpr char kMapLayerSize[] = "layer \"%1\" is %2 x %3, but the map is %4 x %5";
+inline constexpr char kMapObjectLayer[] = "has an object layer; only tile layers are taken";
+inline constexpr char kMapImageLayer[] = "has an image layer; only tile layers are taken";
+inline constexpr char kMapGroupLayer[] = "has a group layer; only tile layers are taken";
+inline constexpr char kMapChunks[] = "layer \"%1\" holds chunks; only fixed-size maps are taken";
+inline constexpr char kMapNoData[] = "layer \"%1\" has no data";
+inline constexpr char kMapXmlTiles[] =
+    "layer \"%1\" holds XML <tile> elements; CSV or base64 data is taken";
+inline constexpr char kMapEncoding[] =
+    "layer \"%1\" has the data encoding \"%2\"; csv or base64 "
+    "is taken";
+inline constexpr char kMapCompression[] =
+    "layer \"%1\" has the compression \"%2\"; none, zlib or gzip is taken";
+inline constexpr char kMapBadCsv[] = "layer \"%1\": bad CSV data (%2)";
+inline constexpr char kMapBadBase64[] = "layer \"%1\": bad base64 data";
+inline constexpr char kMapBadCompressed[] = "layer \"%1\": the %2 data cannot be unpacked";
+inline constexpr char kMapTileCount[] = "layer \"%1\" holds %2 tiles, but the map has %3 cells";
+inline constexpr char kMapFlipped[] =
+    "layer \"%1\" has a flipped or rotated tile at column %2, row %3; flags are not taken";
+inline constexpr char kMapNoTileset[] =
+    "layer \"%1\": tile id %2 at column %3, row %4 belongs to no tileset";
+inline constexpr char kMapTileBeyond[] =
+    "layer \"%1\": tile id %2 at column %3, row %4 is tile %5 of its tileset; codes 0 to 255 "
+    "are taken";
+inline constexpr char kMapBadFirstGid[] = "has a tileset with the firstgid \"%1\"";
 
 // OUT that stands for standard output.
 inline constexpr char kStandardOutputPath[] = "-";

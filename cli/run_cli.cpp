@@ -8,17 +8,21 @@
 #include "capacity.h"
 #include "cli_commands.h"
 #include "cli_files.h"
+#include "cli_options.h"
 #include "cli_same_file.h"
 #include "cli_texts.h"
+#include "picture_commands.h"
 
 namespace kletko::cli {
 namespace {
 
-// The operands of a command: the dimensions (for commands that take them) and the paths.
+// The operands of a command: the dimensions (for commands that take them), the paths and the
+// options.
 struct Operands {
   CliDimensions dims;
   QStringList paths;
   QIODevice& out;
+  CliOptions options;
 };
 
 struct CommandEntry {
@@ -27,22 +31,35 @@ struct CommandEntry {
   int min_paths;
   int max_paths;
   int out_index;  // the path that is written, or -1; every other path is read
+  int options;    // CliOptionFlag values
+  bool out_may_be_standard_output;
   std::function<CliOutcome(const Operands&)> run;
 };
 
-const std::array<CommandEntry, 6>& Commands() {
-  static const std::array<CommandEntry, 6> commands{{
-      {"info", false, 1, 1, -1, [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
-      {"code", false, 1, 1, -1, [](const Operands& o) { return CodeCommand(o.paths[0], o.out); }},
-      {"bin", false, 2, 2, 1,
+const std::array<CommandEntry, 9>& Commands() {
+  static const std::array<CommandEntry, 9> commands{{
+      {"info", false, 1, 1, -1, kNoOptions, true,
+       [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
+      {"code", false, 1, 1, -1, kNoOptions, true,
+       [](const Operands& o) { return CodeCommand(o.paths[0], o.out); }},
+      {"bin", false, 2, 2, 1, kNoOptions, true,
        [](const Operands& o) { return BinCommand(o.paths[0], o.paths[1], o.out); }},
-      {"tls", false, 2, 2, 1,
+      {"tls", false, 2, 2, 1, kNoOptions, true,
        [](const Operands& o) { return TlsCommand(o.paths[0], o.paths[1], o.out); }},
-      {"new", true, 1, 1, 0,
+      {"new", true, 1, 1, 0, kNoOptions, true,
        [](const Operands& o) { return NewCommand(o.dims, o.paths[0], o.out); }},
-      {"import", true, 2, 3, 1,
+      {"import", true, 2, 3, 1, kNoOptions, true,
        [](const Operands& o) {
          return ImportCommand(o.dims, o.paths[0], o.paths[1], o.paths.value(2), o.out);
+       }},
+      {"png", false, 2, 2, 1, kTakesLayer | kTakesCell, true,
+       [](const Operands& o) { return PngCommand(o.paths[0], o.paths[1], o.options, o.out); }},
+      // A map comes with its tileset picture, two files, so it never goes to standard output.
+      {"tmx", false, 2, 2, 1, kTakesCell, false,
+       [](const Operands& o) { return TmxCommand(o.paths[0], o.paths[1], o.options); }},
+      {"from-tmx", false, 2, 3, 1, kNoOptions, true,
+       [](const Operands& o) {
+         return FromTmxCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out);
        }},
   }};
   return commands;
@@ -144,19 +161,26 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
   if (entry == nullptr)
     return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(args[0]));
 
+  QStringList rest = args.mid(1);
+  CliOptions options;
+  if (std::optional<QString> problem = TakeOptions(args[0], entry->options, rest, options))
+    return BadUsage(err, *problem);
+
   const int dimension_count = entry->takes_dimensions ? 3 : 0;
-  const qsizetype path_count = args.size() - 1 - dimension_count;
+  const qsizetype path_count = rest.size() - dimension_count;
   if (path_count < entry->min_paths || path_count > entry->max_paths)
     return BadUsage(err, QString::fromUtf8(texts::kWrongArgumentCount).arg(args[0]));
 
-  Operands operands{{}, args.mid(1 + dimension_count), out};
+  Operands operands{{}, rest.mid(dimension_count), out, options};
   if (entry->takes_dimensions) {
-    if (std::optional<QString> problem = ParseDimensions(args.mid(1, 3), operands.dims))
+    if (std::optional<QString> problem = ParseDimensions(rest.mid(0, 3), operands.dims))
       return BadUsage(err, *problem);
   }
 
   if (entry->out_index >= 0) {
     const QString& out_path = operands.paths[entry->out_index];
+    if (!entry->out_may_be_standard_output && out_path == QLatin1String(texts::kStandardOutputPath))
+      return BadUsage(err, QString::fromUtf8(texts::kMapNotToStandardOutput));
     if (CliOutcome clash = RefuseOutputOverInput(out_path, InputPaths(*entry, operands.paths)))
       return FileFailure(err, *clash);
   }

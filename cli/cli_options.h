@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kletko::cli {
+
+// Which options a command takes.
+enum CliOptionFlag : int {
+  kNoOptions = 0,
+  kTakesLayer = 1,  // --layer N, 1..3
+  kTakesCell = 2,   // --cell PIXELS, 2..64
+};
+
+// The options given to a picture command; absent ones are left to the command's defaults.
+struct CliOptions {
+  std::optional<int> layer;
+  std::optional<int> cell_pixels;
+};
+
+inline constexpr int kMinCellPixels = 2;
+inline constexpr int kMaxCellPixels = 64;
+
+// Takes "--layer N" and "--cell PIXELS" out of a command's arguments, wherever they stand, and
+// leaves the operands in order. An option the command does not take, one without its value,
+// one given twice or a bad value is bad usage: the problem is returned. Commands that take no
+// options keep every argument as an operand.
+std::optional<QString> TakeOptions(const QString& command, int allowed, QStringList& args,
+                                   CliOptions& options);
+
+}  // namespace kletko::cli

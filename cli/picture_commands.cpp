@@ -1,0 +1,169 @@
+#include "picture_commands.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include "cli_files.h"
+#include "cli_same_file.h"
+#include "cli_texts.h"
+#include "document.h"
+#include "file_blocks.h"
+#include "layer_picture.h"
+#include "matrix_file.h"
+#include "tmx_reader.h"
+#include "tmx_writer.h"
+
+namespace kletko::cli {
+namespace {
+
+constexpr int kDefaultPngCell = 8;
+constexpr int kDefaultTileCell = 16;
+constexpr qint64 kMaxMapBytes = qint64{64} * 1024 * 1024;
+
+CliOutcome Failure(const QString& path, const QString& reason) {
+  return CliFailure{path, reason};
+}
+
+CliOutcome Failure(const QString& path, const char* reason) {
+  return Failure(path, QString::fromUtf8(reason));
+}
+
+bool HasCells(const MatrixGeometry& geometry) {
+  return geometry.Width() > 0 && geometry.Height() > 0 && geometry.LayerCount() > 0;
+}
+
+// What an existing file held before a command replaced it, so the command can put it back.
+struct Previous {
+  bool existed = false;
+  QByteArray bytes;
+};
+
+CliOutcome ReadPrevious(const QString& path, Previous& previous) {
+  QFile file(path);
+  previous.existed = file.exists();
+  if (!previous.existed)
+    return std::nullopt;
+  // Not a regular file: the writer refuses it before writing anything.
+  const ReadError opened = OpenRegularFileForReading(file);
+  if (opened == ReadError::NotRegularFile)
+    return std::nullopt;
+  if (opened != ReadError::None || !ReadExactly(file, file.size(), previous.bytes))
+    return Failure(path, texts::kCannotRead);
+  return std::nullopt;
+}
+
+void Restore(const QString& path, const Previous& previous) {
+  if (!previous.existed)
+    QFile::remove(path);
+  else
+    WriteFileSafely(path, [&](QIODevice& device) { return WriteAll(device, previous.bytes); });
+}
+
+CliOutcome ReadMap(const QString& path, QByteArray& bytes) {
+  QFile file(path);
+  if (!file.exists())
+    return Failure(path, texts::kNoSuchFile);
+  const ReadError opened = OpenRegularFileForReading(file);
+  if (opened == ReadError::NotRegularFile)
+    return Failure(path, texts::kNotRegularFile);
+  if (opened != ReadError::None)
+    return Failure(path, texts::kCannotRead);
+  if (file.size() > kMaxMapBytes)
+    return Failure(path, texts::kMapTooLarge);
+  if (!ReadExactly(file, file.size(), bytes))
+    return Failure(path, texts::kCannotRead);
+  return std::nullopt;
+}
+
+}  // namespace
+
+CliOutcome PngCommand(const QString& matrix_path, const QString& out_path,
+                      const CliOptions& options, QIODevice& out) {
+  Document document;
+  if (CliOutcome failure = LoadMatrix(matrix_path, document))
+    return failure;
+  const MatrixGeometry& geometry = document.Geometry();
+  const int layer = options.layer.value_or(1);
+  const int cell = options.cell_pixels.value_or(kDefaultPngCell);
+  if (!HasCells(geometry))
+    return Failure(matrix_path, texts::kNoCells);
+  if (layer > geometry.LayerCount()) {
+    return Failure(matrix_path,
+                   QString::fromUtf8(texts::kNoSuchLayer).arg(geometry.LayerCount()).arg(layer));
+  }
+  if (!PictureFits(geometry.Width(), geometry.Height(), cell)) {
+    return Failure(matrix_path, QString::fromUtf8(texts::kPictureTooLarge)
+                                    .arg(qint64{geometry.Width()} * cell)
+                                    .arg(qint64{geometry.Height()} * cell));
+  }
+  const QImage picture = PaintLayerPicture(document, layer, cell);
+  return WriteOutput(out_path, out, [&](QIODevice& device) { return WritePng(device, picture); });
+}
+
+CliOutcome TmxCommand(const QString& matrix_path, const QString& out_path,
+                      const CliOptions& options) {
+  const QString sheet_path = SymbolSheetPath(out_path);
+  if (CliOutcome clash = RefuseOutputOverInput(sheet_path, {matrix_path, out_path}))
+    return clash;
+  Document document;
+  if (CliOutcome failure = LoadMatrix(matrix_path, document))
+    return failure;
+  if (!HasCells(document.Geometry()))
+    return Failure(matrix_path, texts::kNoCells);
+  const int cell = options.cell_pixels.value_or(kDefaultTileCell);
+
+  // Both files are made in memory first, so nothing is written unless both could be made.
+  QByteArray sheet;
+  QBuffer sheet_buffer(&sheet);
+  sheet_buffer.open(QIODevice::WriteOnly);
+  if (!WritePng(sheet_buffer, PaintSymbolSheet(document.Symbols(), cell)))
+    return Failure(sheet_path, texts::kCannotWrite);
+  const QByteArray map = BuildTmxMap(document, cell, QFileInfo(sheet_path).fileName());
+
+  // A map target that is a folder or device is refused before the picture is written.
+  const QFileInfo map_target(out_path);
+  if (map_target.exists() && !map_target.isFile())
+    return Failure(out_path, texts::kNotRegularFile);
+  Previous previous_sheet;
+  if (CliOutcome failure = ReadPrevious(sheet_path, previous_sheet))
+    return failure;
+  QBuffer unused;
+  if (CliOutcome failure = WriteOutput(sheet_path, unused,
+                                       [&](QIODevice& device) { return WriteAll(device, sheet); }))
+    return failure;
+  if (CliOutcome failure =
+          WriteOutput(out_path, unused, [&](QIODevice& device) { return WriteAll(device, map); })) {
+    Restore(sheet_path, previous_sheet);
+    return failure;
+  }
+  return std::nullopt;
+}
+
+CliOutcome FromTmxCommand(const QString& map_path, const QString& out_path,
+                          const QString& symbols_path, QIODevice& out) {
+  QByteArray bytes;
+  if (CliOutcome failure = ReadMap(map_path, bytes))
+    return failure;
+  TmxRead read = ParseTmxMap(bytes);
+  bytes.clear();
+  if (!read.problem.isEmpty())
+    return Failure(map_path, read.problem);
+  Document document;
+  if (!symbols_path.isEmpty()) {
+    if (CliOutcome failure = LoadSymbolShapes(symbols_path, document))
+      return failure;
+  }
+  const TmxMap& map = read.map;
+  const int layer_count = static_cast<int>(map.layers.size());
+  MatrixGeometry& geometry = document.Geometry();
+  geometry.SetWidth(map.width);
+  geometry.SetHeight(map.height);
+  geometry.SetLayerCount(layer_count);
+  // The layers one after another are the matrix file's cell block.
+  ApplyCellBlock(document, {map.width, map.height, layer_count}, map.layers.join(), {});
+  return WriteOutput(out_path, out,
+                     [&](QIODevice& device) { return WriteMatrixTo(device, document); });
+}
+
+}  // namespace kletko::cli

@@ -1,0 +1,120 @@
+#include "tmx_layer_data.h"
+
+#include <zlib.h>
+
+#include <QByteArray>
+#include <QtEndian>
+
+namespace kletko::cli {
+namespace {
+
+constexpr qsizetype kBytesPerTile = 4;
+
+LayerDataResult Fail(LayerDataError error, const QString& detail = {}) {
+  return {error, detail, 0};
+}
+
+bool IsBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+         c == QLatin1Char('\t');
+}
+
+// Comma-separated decimal ids; blanks around them are allowed, and so is one comma after the
+// last, as some writers end every row with one.
+LayerDataResult DecodeCsv(QStringView text, qsizetype cell_count, QList<quint32>& gids) {
+  gids.clear();
+  gids.reserve(cell_count);
+  qsizetype i = 0;
+  const qsizetype size = text.size();
+  auto skip_blanks = [&] {
+    while (i < size && IsBlank(text[i]))
+      ++i;
+  };
+  skip_blanks();
+  while (i < size) {
+    quint64 value = 0;
+    const qsizetype start = i;
+    while (i < size && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+      value = value * 10 + (text[i].unicode() - '0');
+      if (value > 0xFFFFFFFFu)
+        return Fail(LayerDataError::BadCsv, QStringLiteral("a number beyond 32 bits"));
+      ++i;
+    }
+    if (i == start) {
+      return Fail(LayerDataError::BadCsv,
+                  QStringLiteral("\"%1\" where a number is expected").arg(text[i]));
+    }
+    if (gids.size() == cell_count)
+      return {LayerDataError::TileCount, {}, cell_count + 1};
+    gids.append(static_cast<quint32>(value));
+    skip_blanks();
+    if (i == size)
+      break;
+    if (text[i] != QLatin1Char(','))
+      return Fail(LayerDataError::BadCsv, QStringLiteral("\"%1\" after a number").arg(text[i]));
+    ++i;
+    skip_blanks();
+  }
+  if (gids.size() != cell_count)
+    return {LayerDataError::TileCount, {}, gids.size()};
+  return {};
+}
+
+// Inflates a zlib (window_bits 15) or gzip (31) stream into exactly `expected` bytes; a stream
+// that is longer, shorter, broken or followed by anything is refused.
+bool Inflate(const QByteArray& packed, int window_bits, qsizetype expected, QByteArray& bytes) {
+  bytes = QByteArray(expected, Qt::Uninitialized);
+  z_stream stream{};
+  if (inflateInit2(&stream, window_bits) != Z_OK)
+    return false;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+  stream.avail_in = static_cast<uInt>(packed.size());
+  stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+  stream.avail_out = static_cast<uInt>(expected);
+  const int status = inflate(&stream, Z_FINISH);
+  const bool whole = status == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
+  inflateEnd(&stream);
+  return whole;
+}
+
+LayerDataResult DecodeBase64(const TmxLayerData& data, qsizetype cell_count, QList<quint32>& gids) {
+  QByteArray text = data.text.toLatin1();
+  text.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
+  const QByteArray::FromBase64Result decoded =
+      QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+  // A character beyond Latin-1 became "?", which is no base64 character either.
+  if (!decoded)
+    return Fail(LayerDataError::BadBase64);
+  const qsizetype expected = cell_count * kBytesPerTile;
+  QByteArray bytes;
+  if (data.compression.isEmpty()) {
+    bytes = *decoded;
+    if (bytes.size() % kBytesPerTile != 0)
+      return Fail(LayerDataError::BadBase64);
+  } else {
+    const int window_bits = data.compression == QLatin1String("zlib") ? 15 : 15 + 16;
+    if (!Inflate(*decoded, window_bits, expected, bytes))
+      return Fail(LayerDataError::BadCompressed);
+  }
+  if (bytes.size() != expected)
+    return {LayerDataError::TileCount, {}, bytes.size() / kBytesPerTile};
+  gids.resize(cell_count);
+  for (qsizetype k = 0; k < cell_count; ++k)
+    gids[k] = qFromLittleEndian<quint32>(bytes.constData() + k * kBytesPerTile);
+  return {};
+}
+
+}  // namespace
+
+LayerDataResult DecodeLayerData(const TmxLayerData& data, qsizetype cell_count,
+                                QList<quint32>& gids) {
+  const bool base64 = data.encoding == QLatin1String("base64");
+  if (!base64 && data.encoding != QLatin1String("csv"))
+    return Fail(LayerDataError::Encoding);
+  if (!data.compression.isEmpty() && (!base64 || (data.compression != QLatin1String("zlib") &&
+                                                  data.compression != QLatin1String("gzip"))))
+    return Fail(LayerDataError::Compression);
+  return base64 ? DecodeBase64(data, cell_count, gids) : DecodeCsv(data.text, cell_count, gids);
+}
+
+}  // namespace kletko::cli

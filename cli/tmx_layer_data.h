@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace kletko::cli {
+
+// The text of one layer's <data> element and how it is encoded.
+struct TmxLayerData {
+  QString encoding;     // "csv" or "base64"
+  QString compression;  // "", "zlib" or "gzip" (base64 only)
+  QString text;
+};
+
+// Why a layer's data could not be decoded; the caller words it with the layer's name.
+enum class LayerDataError {
+  None,
+  Encoding,     // an encoding other than csv or base64
+  Compression,  // a compression other than none, zlib or gzip
+  BadCsv,       // detail says what
+  BadBase64,
+  BadCompressed,  // the zlib or gzip stream is broken or does not unpack to the cells' size
+  TileCount,      // count holds the number of tiles found
+};
+
+struct LayerDataResult {
+  LayerDataError error = LayerDataError::None;
+  QString detail;
+  qsizetype count = 0;
+};
+
+// Decodes the data into exactly `cell_count` global tile ids, row by row (flag bits kept).
+// Compressed data never unpacks beyond the size that `cell_count` ids take.
+LayerDataResult DecodeLayerData(const TmxLayerData& data, qsizetype cell_count,
+                                QList<quint32>& gids);
+
+}  // namespace kletko::cli

@@ -1,0 +1,263 @@
+#include "tmx_reader.h"
+
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <optional>
+
+#include "capacity.h"
+#include "cli_dimensions.h"
+#include "cli_texts.h"
+#include "tmx_layer_data.h"
+
+namespace kletko::cli {
+namespace {
+
+using Problem = std::optional<QString>;
+
+constexpr quint32 kFlagBits = 0xF0000000u;  // flips, diagonal flip and hexagonal rotation
+
+QString Text(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+struct RawLayer {
+  QString name;
+  QList<quint32> gids;
+};
+
+class TmxParser {
+ public:
+  explicit TmxParser(const QByteArray& bytes) : xml_(bytes) {}
+
+  TmxRead Parse() {
+    TmxRead read;
+    if (Problem problem = ParseDocument())
+      read.problem = *problem;
+    else if (Problem problem = MapCodes(read.map))
+      read.problem = *problem;
+    return read;
+  }
+
+ private:
+  Problem ParseDocument() {
+    bool map_seen = false;
+    while (!xml_.atEnd()) {
+      const QXmlStreamReader::TokenType token = xml_.readNext();
+      if (token == QXmlStreamReader::DTD)
+        return Text(texts::kMapDtd);
+      if (token != QXmlStreamReader::StartElement)
+        continue;
+      if (xml_.name() != QLatin1String("map"))
+        return Text(texts::kMapNoMap);
+      if (Problem problem = ReadMap())
+        return problem;
+      map_seen = true;
+    }
+    if (xml_.hasError()) {
+      return Text(texts::kMapNotXml).arg(QString::number(xml_.lineNumber()), xml_.errorString());
+    }
+    return map_seen ? Problem() : Text(texts::kMapNoMap);
+  }
+
+  // Moves to the next child element of the current one; false at its end or at an error.
+  bool NextChild(Problem& problem) {
+    while (!xml_.atEnd()) {
+      const QXmlStreamReader::TokenType token = xml_.readNext();
+      if (token == QXmlStreamReader::StartElement)
+        return true;
+      if (token == QXmlStreamReader::EndElement)
+        return false;
+      if (token == QXmlStreamReader::EntityReference) {
+        problem = Text(texts::kMapEntity).arg(xml_.name());
+        return false;
+      }
+    }
+    return false;
+  }
+
+  Problem ReadSize(const char* name, int& value) {
+    const QString text = xml_.attributes().value(QLatin1String(name)).toString();
+    const std::optional<int> parsed = ParseCount(text, kMaxColumns);
+    if (!parsed)
+      return Text(texts::kMapBadSize).arg(QLatin1String(name), text);
+    value = *parsed;
+    return std::nullopt;
+  }
+
+  Problem ReadMap() {
+    if (xml_.attributes().value(QLatin1String("infinite")) == QLatin1String("1"))
+      return Text(texts::kMapInfinite);
+    if (Problem problem = ReadSize("width", width_))
+      return problem;
+    if (Problem problem = ReadSize("height", height_))
+      return problem;
+    Problem problem;
+    while (NextChild(problem)) {
+      const QStringView name = xml_.name();
+      if (name == QLatin1String("tileset"))
+        problem = ReadTileset();
+      else if (name == QLatin1String("layer"))
+        problem = layers_.size() == kMaxLayers ? Text(texts::kMapTooManyLayers) : ReadLayer();
+      else if (name == QLatin1String("objectgroup"))
+        problem = Text(texts::kMapObjectLayer);
+      else if (name == QLatin1String("imagelayer"))
+        problem = Text(texts::kMapImageLayer);
+      else if (name == QLatin1String("group"))
+        problem = Text(texts::kMapGroupLayer);
+      else
+        xml_.skipCurrentElement();
+      if (problem)
+        return problem;
+    }
+    if (problem)
+      return problem;
+    if (layers_.isEmpty() && !xml_.hasError())
+      return Text(texts::kMapNoTileLayer);
+    return std::nullopt;
+  }
+
+  // Only the first tile id matters; a tileset's own file is never opened.
+  Problem ReadTileset() {
+    const QString text = xml_.attributes().value(QLatin1String("firstgid")).toString();
+    bool ok = false;
+    const qint64 first_gid = text.toLongLong(&ok);
+    if (!ok || first_gid < 1 || first_gid >= kFlagBits)
+      return Text(texts::kMapBadFirstGid).arg(text);
+    first_gids_.append(first_gid);
+    xml_.skipCurrentElement();
+    return std::nullopt;
+  }
+
+  Problem ReadLayer() {
+    RawLayer layer;
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    layer.name = attributes.value(QLatin1String("name")).toString();
+    const QString width = attributes.value(QLatin1String("width")).toString();
+    const QString height = attributes.value(QLatin1String("height")).toString();
+    if ((!width.isEmpty() && width != QString::number(width_)) ||
+        (!height.isEmpty() && height != QString::number(height_))) {
+      return Text(texts::kMapLayerSize)
+          .arg(layer.name, width, height, QString::number(width_), QString::number(height_));
+    }
+    bool data_seen = false;
+    Problem problem;
+    while (NextChild(problem)) {
+      if (xml_.name() != QLatin1String("data") || data_seen) {
+        xml_.skipCurrentElement();
+        continue;
+      }
+      data_seen = true;
+      if ((problem = ReadData(layer)))
+        return problem;
+    }
+    if (problem)
+      return problem;
+    if (!data_seen && !xml_.hasError())
+      return Text(texts::kMapNoData).arg(layer.name);
+    layers_.append(layer);
+    return std::nullopt;
+  }
+
+  Problem ReadData(RawLayer& layer) {
+    TmxLayerData data;
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    data.encoding = attributes.value(QLatin1String("encoding")).toString();
+    data.compression = attributes.value(QLatin1String("compression")).toString();
+    while (!xml_.atEnd()) {
+      const QXmlStreamReader::TokenType token = xml_.readNext();
+      if (token == QXmlStreamReader::Characters) {
+        data.text += xml_.text();
+      } else if (token == QXmlStreamReader::StartElement) {
+        if (xml_.name() == QLatin1String("chunk"))
+          return Text(texts::kMapChunks).arg(layer.name);
+        if (xml_.name() == QLatin1String("tile"))
+          return Text(texts::kMapXmlTiles).arg(layer.name);
+        xml_.skipCurrentElement();
+      } else if (token == QXmlStreamReader::EntityReference) {
+        return Text(texts::kMapEntity).arg(xml_.name());
+      } else if (token == QXmlStreamReader::EndElement) {
+        break;
+      }
+    }
+    if (xml_.hasError())
+      return std::nullopt;  // reported as a whole by ParseDocument
+    if (data.encoding.isEmpty())
+      return Text(texts::kMapXmlTiles).arg(layer.name);
+    const qsizetype cell_count = qsizetype{width_} * height_;
+    const LayerDataResult result = DecodeLayerData(data, cell_count, layer.gids);
+    return DataProblem(result, data, layer.name, cell_count);
+  }
+
+  static Problem DataProblem(const LayerDataResult& result, const TmxLayerData& data,
+                             const QString& name, qsizetype cell_count) {
+    switch (result.error) {
+      case LayerDataError::None:
+        return std::nullopt;
+      case LayerDataError::Encoding:
+        return Text(texts::kMapEncoding).arg(name, data.encoding);
+      case LayerDataError::Compression:
+        return Text(texts::kMapCompression).arg(name, data.compression);
+      case LayerDataError::BadCsv:
+        return Text(texts::kMapBadCsv).arg(name, result.detail);
+      case LayerDataError::BadBase64:
+        return Text(texts::kMapBadBase64).arg(name);
+      case LayerDataError::BadCompressed:
+        return Text(texts::kMapBadCompressed).arg(name, data.compression);
+      case LayerDataError::TileCount:
+        return Text(texts::kMapTileCount)
+            .arg(name, QString::number(result.count), QString::number(cell_count));
+    }
+    return std::nullopt;
+  }
+
+  // Turns every layer's tile ids into codes.
+  Problem MapCodes(TmxMap& map) {
+    std::sort(first_gids_.begin(), first_gids_.end());
+    map.width = width_;
+    map.height = height_;
+    for (const RawLayer& layer : layers_) {
+      QByteArray codes(layer.gids.size(), '\0');
+      for (qsizetype k = 0; k < layer.gids.size(); ++k) {
+        const quint32 gid = layer.gids[k];
+        if (gid == 0)
+          continue;
+        if (Problem problem = CodeOf(layer.name, gid, k, codes[k]))
+          return problem;
+      }
+      map.layers.append(codes);
+    }
+    return std::nullopt;
+  }
+
+  Problem CodeOf(const QString& layer_name, quint32 gid, qsizetype index, char& code) const {
+    const QString column = QString::number(index % width_ + 1);
+    const QString row = QString::number(index / width_ + 1);
+    if (gid & kFlagBits)
+      return Text(texts::kMapFlipped).arg(layer_name, column, row);
+    // The tileset of a tile is the one with the largest first id not above it.
+    const auto next = std::upper_bound(first_gids_.begin(), first_gids_.end(), qint64{gid});
+    if (next == first_gids_.begin())
+      return Text(texts::kMapNoTileset).arg(layer_name, QString::number(gid), column, row);
+    const qint64 local = gid - *(next - 1);
+    if (local >= kCodeCount) {
+      return Text(texts::kMapTileBeyond)
+          .arg(layer_name, QString::number(gid), column, row, QString::number(local));
+    }
+    code = static_cast<char>(local);
+    return std::nullopt;
+  }
+
+  QXmlStreamReader xml_;
+  int width_ = 0;
+  int height_ = 0;
+  QList<qint64> first_gids_;
+  QList<RawLayer> layers_;
+};
+
+}  // namespace
+
+TmxRead ParseTmxMap(const QByteArray& bytes) {
+  return TmxParser(bytes).Parse();
+}
+
+}  // namespace kletko::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "document.h"
+
+namespace kletko::cli {
+
+// The tileset picture that goes beside a map: level.tmx -> level-symbols.png in the same folder.
+QString SymbolSheetPath(const QString& map_path);
+
+// The document as a TMX map: orthogonal, right-down, fixed size, tiles tile_pixels square; one
+// tile layer per matrix layer ("Слой 1".."Слой 3") in CSV, code c written as tile id c + 1 so
+// that code 0 is a tile too; one tileset of the 256 symbols whose picture is `sheet_name`
+// (16 columns). A code with a label carries it as the tile property "label".
+QByteArray BuildTmxMap(const Document& document, int tile_pixels, const QString& sheet_name);
+
+}  // namespace kletko::cli
