@@ -6,11 +6,9 @@ namespace kletko {
 
 WriteResult WriteBinaryExport(const QString& path, const Document& document,
                               const ProgressValue& progress, const TargetOpened& opened) {
-  return WriteFileSafely(path, [&](QIODevice& out) {
-    if (opened)
-      opened();
-    return WriteBinaryExportTo(out, document, progress);
-  });
+  return WriteFileSafely(path, AfterOpened(opened, [&](QIODevice& out) {
+                           return WriteBinaryExportTo(out, document, progress);
+                         }));
 }
 
 bool WriteBinaryExportTo(QIODevice& out, const Document& document, const ProgressValue& progress) {

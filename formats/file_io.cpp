@@ -139,6 +139,14 @@ ReadError OpenRegularFileForReading(QFile& file) {
   return error;
 }
 
+WriteBody AfterOpened(const TargetOpened& opened, WriteBody body) {
+  return [opened, body = std::move(body)](QIODevice& out) {
+    if (opened)
+      opened();
+    return body(out);
+  };
+}
+
 bool WriteAll(QIODevice& out, const char* data, qint64 size) {
   return size == 0 || out.write(data, size) == size;
 }

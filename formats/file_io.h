@@ -43,6 +43,13 @@ using FolderSync = std::function<void(const QString& folder)>;
 WriteResult WriteFileSafely(const QString& path, const WriteBody& body,
                             const FolderSync& sync_folder);
 
+// Called once a file to be written has been created, before its first byte: the moment a save
+// shows its progress window, so a target that cannot be created shows none.
+using TargetOpened = std::function<void()>;
+
+// `body`, told first through `opened` (when given) that the target has been created.
+WriteBody AfterOpened(const TargetOpened& opened, WriteBody body);
+
 // Flushes a folder's entries to disk. Returns whether it worked.
 bool SyncFolder(const QString& folder);
 

@@ -33,11 +33,9 @@ void ApplyMatrixFile(Document& document, const MatrixFileContent& content,
 
 WriteResult WriteMatrixFile(const QString& path, const Document& document,
                             const ProgressValue& progress, const TargetOpened& opened) {
-  return WriteFileSafely(path, [&](QIODevice& out) {
-    if (opened)
-      opened();
-    return WriteMatrixTo(out, document, progress);
-  });
+  return WriteFileSafely(path, AfterOpened(opened, [&](QIODevice& out) {
+                           return WriteMatrixTo(out, document, progress);
+                         }));
 }
 
 bool WriteMatrixTo(QIODevice& out, const Document& document, const ProgressValue& progress) {

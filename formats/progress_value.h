@@ -12,8 +12,4 @@ inline void ReportProgress(const ProgressValue& progress, int value) {
     progress(value);
 }
 
-// Called once a file to be written has been created, before its first byte: the moment a save
-// shows its progress window, so a target that cannot be created shows none.
-using TargetOpened = std::function<void()>;
-
 }  // namespace kletko

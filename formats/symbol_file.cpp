@@ -26,11 +26,9 @@ void ApplySymbolFile(Document& document, const SymbolFileContent& content,
 
 WriteResult WriteSymbolFile(const QString& path, const Document& document,
                             const ProgressValue& progress, const TargetOpened& opened) {
-  return WriteFileSafely(path, [&](QIODevice& out) {
-    if (opened)
-      opened();
-    return WriteSymbolsTo(out, document, progress);
-  });
+  return WriteFileSafely(path, AfterOpened(opened, [&](QIODevice& out) {
+                           return WriteSymbolsTo(out, document, progress);
+                         }));
 }
 
 bool WriteSymbolsTo(QIODevice& out, const Document& document, const ProgressValue& progress) {
