@@ -60,8 +60,9 @@ void Restore(const QString& path, const Previous& previous) {
     WriteFileSafely(path, [&](QIODevice& device) { return WriteAll(device, previous.bytes); });
 }
 
-CliOutcome ReadMap(const QString& path, QByteArray& bytes) {
-  QFile file(path);
+// Opens the map for reading; one larger than 64 MB is refused before it is read.
+CliOutcome OpenMap(QFile& file) {
+  const QString path = file.fileName();
   if (!file.exists())
     return Failure(path, texts::kNoSuchFile);
   const ReadError opened = OpenRegularFileForReading(file);
@@ -71,8 +72,6 @@ CliOutcome ReadMap(const QString& path, QByteArray& bytes) {
     return Failure(path, texts::kCannotRead);
   if (file.size() > kMaxMapBytes)
     return Failure(path, texts::kMapTooLarge);
-  if (!ReadExactly(file, file.size(), bytes))
-    return Failure(path, texts::kCannotRead);
   return std::nullopt;
 }
 
@@ -142,11 +141,14 @@ CliOutcome TmxCommand(const QString& matrix_path, const QString& out_path,
 
 CliOutcome FromTmxCommand(const QString& map_path, const QString& out_path,
                           const QString& symbols_path, QIODevice& out) {
-  QByteArray bytes;
-  if (CliOutcome failure = ReadMap(map_path, bytes))
+  QFile file(map_path);
+  if (CliOutcome failure = OpenMap(file))
     return failure;
-  TmxRead read = ParseTmxMap(bytes);
-  bytes.clear();
+  const TmxRead read = ParseTmxMap(file);
+  // A read fault shows as a cut-short document, but is the file's, not the map's.
+  if (file.error() != QFileDevice::NoError)
+    return Failure(map_path, texts::kCannotRead);
+  file.close();
   if (!read.problem.isEmpty())
     return Failure(map_path, read.problem);
   Document document;

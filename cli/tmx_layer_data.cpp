@@ -19,45 +19,10 @@ bool IsBlank(QChar c) {
          c == QLatin1Char('\t');
 }
 
-// Comma-separated decimal ids; blanks around them are allowed, and so is one comma after the
-// last, as some writers end every row with one.
 LayerDataResult DecodeCsv(QStringView text, qsizetype cell_count, QList<quint32>& gids) {
-  gids.clear();
-  gids.reserve(cell_count);
-  qsizetype i = 0;
-  const qsizetype size = text.size();
-  auto skip_blanks = [&] {
-    while (i < size && IsBlank(text[i]))
-      ++i;
-  };
-  skip_blanks();
-  while (i < size) {
-    quint64 value = 0;
-    const qsizetype start = i;
-    while (i < size && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-      value = value * 10 + (text[i].unicode() - '0');
-      if (value > 0xFFFFFFFFu)
-        return Fail(LayerDataError::BadCsv, QStringLiteral("a number beyond 32 bits"));
-      ++i;
-    }
-    if (i == start) {
-      return Fail(LayerDataError::BadCsv,
-                  QStringLiteral("\"%1\" where a number is expected").arg(text[i]));
-    }
-    if (gids.size() == cell_count)
-      return {LayerDataError::TileCount, {}, cell_count + 1};
-    gids.append(static_cast<quint32>(value));
-    skip_blanks();
-    if (i == size)
-      break;
-    if (text[i] != QLatin1Char(','))
-      return Fail(LayerDataError::BadCsv, QStringLiteral("\"%1\" after a number").arg(text[i]));
-    ++i;
-    skip_blanks();
-  }
-  if (gids.size() != cell_count)
-    return {LayerDataError::TileCount, {}, gids.size()};
-  return {};
+  CsvTileReader reader(cell_count, gids);
+  reader.Feed(text);
+  return reader.Finish();
 }
 
 // Inflates a zlib (window_bits 15) or gzip (31) stream into exactly `expected` bytes; a stream
@@ -105,6 +70,64 @@ LayerDataResult DecodeBase64(const TmxLayerData& data, qsizetype cell_count, QLi
 }
 
 }  // namespace
+
+CsvTileReader::CsvTileReader(qsizetype cell_count, QList<quint32>& gids)
+    : cell_count_(cell_count), gids_(gids) {
+  gids_.clear();
+  gids_.reserve(cell_count);
+}
+
+bool CsvTileReader::Fail(const QString& detail) {
+  fault_ = {LayerDataError::BadCsv, detail, 0};
+  return false;
+}
+
+void CsvTileReader::Commit() {
+  if (count_ < cell_count_)
+    gids_.append(static_cast<quint32>(value_));
+  ++count_;
+  state_ = State::AfterNumber;
+}
+
+bool CsvTileReader::Feed(QStringView piece) {
+  if (fault_.error != LayerDataError::None)
+    return false;
+  for (const QChar c : piece) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+      if (state_ == State::AfterNumber)
+        return Fail(QStringLiteral("\"%1\" after a number").arg(c));
+      if (state_ == State::ExpectNumber) {
+        value_ = 0;
+        state_ = State::InNumber;
+      }
+      value_ = value_ * 10 + (c.unicode() - '0');
+      if (value_ > 0xFFFFFFFFu)
+        return Fail(QStringLiteral("a number beyond 32 bits"));
+    } else if (IsBlank(c)) {
+      if (state_ == State::InNumber)
+        Commit();
+    } else if (c == QLatin1Char(',') && state_ != State::ExpectNumber) {
+      if (state_ == State::InNumber)
+        Commit();
+      state_ = State::ExpectNumber;
+    } else if (state_ == State::ExpectNumber) {
+      return Fail(QStringLiteral("\"%1\" where a number is expected").arg(c));
+    } else {
+      return Fail(QStringLiteral("\"%1\" after a number").arg(c));
+    }
+  }
+  return true;
+}
+
+LayerDataResult CsvTileReader::Finish() {
+  if (fault_.error != LayerDataError::None)
+    return fault_;
+  if (state_ == State::InNumber)
+    Commit();
+  if (count_ != cell_count_)
+    return {LayerDataError::TileCount, {}, count_};
+  return {};
+}
 
 LayerDataResult DecodeLayerData(const TmxLayerData& data, qsizetype cell_count,
                                 QList<quint32>& gids) {

@@ -31,6 +31,32 @@ struct LayerDataResult {
   qsizetype count = 0;
 };
 
+// Reads comma-separated decimal ids piece by piece, as the XML reader hands the text over, so
+// a large layer is never held twice. Blanks around ids are allowed, and so is one comma after
+// the last, as some writers end every row with one. At most `cell_count` ids are kept; the
+// rest are only counted.
+class CsvTileReader {
+ public:
+  CsvTileReader(qsizetype cell_count, QList<quint32>& gids);
+
+  // Takes the next piece of the text; false once the text is found bad.
+  bool Feed(QStringView piece);
+  // Ends the text: a fault, or the wrong number of ids, or none.
+  LayerDataResult Finish();
+
+ private:
+  enum class State { ExpectNumber, InNumber, AfterNumber };
+  bool Fail(const QString& detail);
+  void Commit();
+
+  qsizetype cell_count_;
+  QList<quint32>& gids_;
+  qsizetype count_ = 0;
+  State state_ = State::ExpectNumber;
+  quint64 value_ = 0;
+  LayerDataResult fault_;
+};
+
 // Decodes the data into exactly `cell_count` global tile ids, row by row (flag bits kept).
 // Compressed data never unpacks beyond the size that `cell_count` ids take.
 LayerDataResult DecodeLayerData(const TmxLayerData& data, qsizetype cell_count,

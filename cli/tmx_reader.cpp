@@ -27,7 +27,7 @@ struct RawLayer {
 
 class TmxParser {
  public:
-  explicit TmxParser(const QByteArray& bytes) : xml_(bytes) {}
+  explicit TmxParser(QIODevice& device) : xml_(&device) {}
 
   TmxRead Parse() {
     TmxRead read;
@@ -163,10 +163,17 @@ class TmxParser {
     const QXmlStreamAttributes attributes = xml_.attributes();
     data.encoding = attributes.value(QLatin1String("encoding")).toString();
     data.compression = attributes.value(QLatin1String("compression")).toString();
+    const qsizetype cell_count = qsizetype{width_} * height_;
+    // CSV is read as the text arrives; other data is gathered and decoded as a whole.
+    const bool plain_csv = data.encoding == QLatin1String("csv") && data.compression.isEmpty();
+    CsvTileReader csv(cell_count, layer.gids);
     while (!xml_.atEnd()) {
       const QXmlStreamReader::TokenType token = xml_.readNext();
       if (token == QXmlStreamReader::Characters) {
-        data.text += xml_.text();
+        if (plain_csv)
+          csv.Feed(xml_.text());
+        else
+          data.text += xml_.text();
       } else if (token == QXmlStreamReader::StartElement) {
         if (xml_.name() == QLatin1String("chunk"))
           return Text(texts::kMapChunks).arg(layer.name);
@@ -183,8 +190,8 @@ class TmxParser {
       return std::nullopt;  // reported as a whole by ParseDocument
     if (data.encoding.isEmpty())
       return Text(texts::kMapXmlTiles).arg(layer.name);
-    const qsizetype cell_count = qsizetype{width_} * height_;
-    const LayerDataResult result = DecodeLayerData(data, cell_count, layer.gids);
+    const LayerDataResult result =
+        plain_csv ? csv.Finish() : DecodeLayerData(data, cell_count, layer.gids);
     return DataProblem(result, data, layer.name, cell_count);
   }
 
@@ -256,8 +263,8 @@ class TmxParser {
 
 }  // namespace
 
-TmxRead ParseTmxMap(const QByteArray& bytes) {
-  return TmxParser(bytes).Parse();
+TmxRead ParseTmxMap(QIODevice& device) {
+  return TmxParser(device).Parse();
 }
 
 }  // namespace kletko::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,7 @@ struct TmxRead {
 // type declaration (so no entity is ever expanded), infinite maps and chunks, object, image and
 // group layers, XML tile data, other encodings and compressions, flipped tiles, ids beyond a
 // tileset's first 256 tiles. Tilesets are never followed to their files.
-TmxRead ParseTmxMap(const QByteArray& bytes);
+// The map is read from the device piece by piece, so it is never held whole in memory.
+TmxRead ParseTmxMap(QIODevice& device);
 
 }  // namespace kletko::cli

@@ -1,8 +1,6 @@
 #include "tmx_writer.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QXmlStreamWriter>
 
 #include "label_codec.h"
 
@@ -12,79 +10,91 @@ namespace {
 constexpr int kSheetColumns = 16;
 constexpr int kFirstGid = 1;
 
-QString Number(qint64 value) {
-  return QString::number(value);
+// Text for an XML attribute value in double quotes. XML 1.0 has no place for control
+// characters other than tab, line feed and carriage return, so the others are left out.
+QByteArray Escaped(const QString& text) {
+  QString escaped;
+  for (const QChar c : text) {
+    switch (c.unicode()) {
+      case '&':
+        escaped += QLatin1String("&amp;");
+        break;
+      case '<':
+        escaped += QLatin1String("&lt;");
+        break;
+      case '>':
+        escaped += QLatin1String("&gt;");
+        break;
+      case '"':
+        escaped += QLatin1String("&quot;");
+        break;
+      case '\t':
+        escaped += QLatin1String("&#9;");
+        break;
+      case '\n':
+        escaped += QLatin1String("&#10;");
+        break;
+      case '\r':
+        escaped += QLatin1String("&#13;");
+        break;
+      default:
+        if (c.unicode() >= 0x20)
+          escaped += c;
+    }
+  }
+  return escaped.toUtf8();
 }
 
-// A layer's tile ids, one row per line, rows ended by "," but the last, as tile editors write
-// them; at most four characters a cell, so the text is built in one pass.
-QString CsvOfLayer(const Document& document, int layer) {
-  const MatrixGeometry& geometry = document.Geometry();
-  const int width = geometry.Width();
-  const int height = geometry.Height();
-  QByteArray csv;
-  csv.reserve(qsizetype{width} * height * 4 + height + 2);
-  csv += '\n';
-  char digits[4];
+QByteArray Number(qint64 value) {
+  return QByteArray::number(value);
+}
+
+// A layer's tile ids, one row per line, every row but the last ended by "," as tile editors
+// write them. Written straight into the map's bytes: at most four characters a cell.
+void AppendCsv(QByteArray& map, const Document& document, int layer) {
+  const int width = document.Geometry().Width();
+  const int height = document.Geometry().Height();
+  const qsizetype start = map.size();
+  map.resize(start + 1 + qsizetype{height} * (width * 4 + 1));
+  char* out = map.data() + start;
+  *out++ = '\n';
   for (int row = 1; row <= height; ++row) {
     const uint8_t* cells = document.Cells().Row(row, layer);
     for (int column = 0; column < width; ++column) {
-      int gid = cells[column] + kFirstGid;
-      int length = 0;
-      do {
-        digits[length++] = static_cast<char>('0' + gid % 10);
-        gid /= 10;
-      } while (gid > 0);
-      while (length > 0)
-        csv += digits[--length];
-      if (column + 1 < width || row < height)
-        csv += ',';
+      const int gid = cells[column] + kFirstGid;
+      if (gid >= 100)
+        *out++ = static_cast<char>('0' + gid / 100);
+      if (gid >= 10)
+        *out++ = static_cast<char>('0' + gid / 10 % 10);
+      *out++ = static_cast<char>('0' + gid % 10);
+      *out++ = ',';
     }
-    csv += '\n';
+    if (row == height)
+      --out;  // no comma after the last id
+    *out++ = '\n';
   }
-  return QString::fromLatin1(csv);
+  map.truncate(out - map.constData());
 }
 
-void WriteTileset(QXmlStreamWriter& xml, const Document& document, int tile_pixels,
-                  const QString& sheet_name) {
-  xml.writeStartElement(QStringLiteral("tileset"));
-  xml.writeAttribute(QStringLiteral("firstgid"), Number(kFirstGid));
-  xml.writeAttribute(QStringLiteral("name"), QStringLiteral("symbols"));
-  xml.writeAttribute(QStringLiteral("tilewidth"), Number(tile_pixels));
-  xml.writeAttribute(QStringLiteral("tileheight"), Number(tile_pixels));
-  xml.writeAttribute(QStringLiteral("tilecount"), Number(kCodeCount));
-  xml.writeAttribute(QStringLiteral("columns"), Number(kSheetColumns));
-  xml.writeEmptyElement(QStringLiteral("image"));
-  xml.writeAttribute(QStringLiteral("source"), sheet_name);
-  xml.writeAttribute(QStringLiteral("width"), Number(kSheetColumns * tile_pixels));
-  xml.writeAttribute(QStringLiteral("height"), Number(kCodeCount / kSheetColumns * tile_pixels));
+void AppendTileset(QByteArray& map, const Document& document, int tile_pixels,
+                   const QString& sheet_name) {
+  const QByteArray side = Number(tile_pixels);
+  const QByteArray sheet_side = Number(kSheetColumns * tile_pixels);
+  map += " <tileset firstgid=\"" + Number(kFirstGid) + "\" name=\"symbols\" tilewidth=\"" + side +
+         "\" tileheight=\"" + side + "\" tilecount=\"" + Number(kCodeCount) + "\" columns=\"" +
+         Number(kSheetColumns) + "\">\n";
+  map += "  <image source=\"" + Escaped(sheet_name) + "\" width=\"" + sheet_side + "\" height=\"" +
+         sheet_side + "\"/>\n";
   for (int code = 0; code < kCodeCount; ++code) {
     const QString label = LabelToText(document.Symbols().LabelOf(code));
     if (label.isEmpty())
       continue;
-    xml.writeStartElement(QStringLiteral("tile"));
-    xml.writeAttribute(QStringLiteral("id"), Number(code));
-    xml.writeStartElement(QStringLiteral("properties"));
-    xml.writeEmptyElement(QStringLiteral("property"));
-    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("label"));
-    xml.writeAttribute(QStringLiteral("value"), label);
-    xml.writeEndElement();
-    xml.writeEndElement();
+    map += "  <tile id=\"" + Number(code) +
+           "\">\n   <properties>\n    <property name=\"label\" "
+           "value=\"" +
+           Escaped(label) + "\"/>\n   </properties>\n  </tile>\n";
   }
-  xml.writeEndElement();
-}
-
-void WriteLayer(QXmlStreamWriter& xml, const Document& document, int layer) {
-  xml.writeStartElement(QStringLiteral("layer"));
-  xml.writeAttribute(QStringLiteral("id"), Number(layer));
-  xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Слой %1").arg(layer));
-  xml.writeAttribute(QStringLiteral("width"), Number(document.Geometry().Width()));
-  xml.writeAttribute(QStringLiteral("height"), Number(document.Geometry().Height()));
-  xml.writeStartElement(QStringLiteral("data"));
-  xml.writeAttribute(QStringLiteral("encoding"), QStringLiteral("csv"));
-  xml.writeCharacters(CsvOfLayer(document, layer));
-  xml.writeEndElement();
-  xml.writeEndElement();
+  map += " </tileset>\n";
 }
 
 }  // namespace
@@ -98,30 +108,27 @@ QString SymbolSheetPath(const QString& map_path) {
 
 QByteArray BuildTmxMap(const Document& document, int tile_pixels, const QString& sheet_name) {
   const MatrixGeometry& geometry = document.Geometry();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QXmlStreamWriter xml(&buffer);
-  xml.setAutoFormatting(true);
-  xml.setAutoFormattingIndent(1);
-  xml.writeStartDocument();
-  xml.writeStartElement(QStringLiteral("map"));
-  xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.10"));
-  xml.writeAttribute(QStringLiteral("orientation"), QStringLiteral("orthogonal"));
-  xml.writeAttribute(QStringLiteral("renderorder"), QStringLiteral("right-down"));
-  xml.writeAttribute(QStringLiteral("width"), Number(geometry.Width()));
-  xml.writeAttribute(QStringLiteral("height"), Number(geometry.Height()));
-  xml.writeAttribute(QStringLiteral("tilewidth"), Number(tile_pixels));
-  xml.writeAttribute(QStringLiteral("tileheight"), Number(tile_pixels));
-  xml.writeAttribute(QStringLiteral("infinite"), QStringLiteral("0"));
-  xml.writeAttribute(QStringLiteral("nextlayerid"), Number(geometry.LayerCount() + 1));
-  xml.writeAttribute(QStringLiteral("nextobjectid"), QStringLiteral("1"));
-  WriteTileset(xml, document, tile_pixels, sheet_name);
-  for (int layer = 1; layer <= geometry.LayerCount(); ++layer)
-    WriteLayer(xml, document, layer);
-  xml.writeEndElement();
-  xml.writeEndDocument();
-  return bytes;
+  const QByteArray width = Number(geometry.Width());
+  const QByteArray height = Number(geometry.Height());
+  const QByteArray side = Number(tile_pixels);
+  QByteArray map;
+  map.reserve(4096 +
+              qsizetype{geometry.LayerCount()} * geometry.Height() * (geometry.Width() * 4 + 1));
+  map += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  map += "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" +
+         width + "\" height=\"" + height + "\" tilewidth=\"" + side + "\" tileheight=\"" + side +
+         "\" infinite=\"0\" nextlayerid=\"" + Number(geometry.LayerCount() + 1) +
+         "\" nextobjectid=\"1\">\n";
+  AppendTileset(map, document, tile_pixels, sheet_name);
+  for (int layer = 1; layer <= geometry.LayerCount(); ++layer) {
+    map += " <layer id=\"" + Number(layer) + "\" name=\"" +
+           QStringLiteral("Слой %1").arg(layer).toUtf8() + "\" width=\"" + width + "\" height=\"" +
+           height + "\">\n  <data encoding=\"csv\">";
+    AppendCsv(map, document, layer);
+    map += "</data>\n </layer>\n";
+  }
+  map += "</map>\n";
+  return map;
 }
 
 }  // namespace kletko::cli

@@ -1,0 +1,309 @@
+// from-tmx reads maps as another tile editor writes them, and refuses every map it cannot take
+// with one line naming the reason, writing nothing.
+#include <zlib.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include "cli_fixture.h"
+
+namespace kletko::cli::testing {
+namespace {
+
+// Tile ids as 32-bit little-endian numbers, as base64 layer data holds them.
+QByteArray TileBytes(const QList<quint32>& gids) {
+  QByteArray bytes(gids.size() * 4, '\0');
+  for (qsizetype k = 0; k < gids.size(); ++k)
+    qToLittleEndian(gids[k], bytes.data() + k * 4);
+  return bytes;
+}
+
+// A zlib stream: qCompress's output without its 4-byte size prefix.
+QByteArray Zlib(const QByteArray& bytes) {
+  return qCompress(bytes).mid(4);
+}
+
+// A gzip member built from its parts: the 10-byte head, the raw deflate stream (the zlib stream
+// without its 2-byte head and 4-byte check), then CRC-32 and size, both little-endian.
+QByteArray Gzip(const QByteArray& bytes) {
+  const QByteArray zlib = Zlib(bytes);
+  QByteArray gzip = QByteArray::fromHex("1f8b0800000000000003");
+  gzip += zlib.mid(2, zlib.size() - 6);
+  char tail[8];
+  qToLittleEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()),
+                                             static_cast<uInt>(bytes.size()))),
+                  tail);
+  qToLittleEndian(static_cast<quint32>(bytes.size()), tail + 4);
+  return gzip + QByteArray(tail, 8);
+}
+
+// A 3 x 2 map with the given tilesets and layers, in the shape such editors write.
+QByteArray Map(const QByteArray& tilesets, const QByteArray& layers, int width = 3, int height = 2,
+               const QByteArray& extra = {}) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<map version=\"1.10\" tiledversion=\"1.10.2\" orientation=\"orthogonal\" "
+         "renderorder=\"right-down\" width=\"" +
+         QByteArray::number(width) + "\" height=\"" + QByteArray::number(height) +
+         "\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"3\" "
+         "nextobjectid=\"1\"" +
+         extra +
+         ">\n"
+         " <editorsettings><export target=\"x.csv\" format=\"csv\"/></editorsettings>\n"
+         " <properties><property name=\"music\" value=\"a.ogg\"/></properties>\n" +
+         tilesets + layers + "</map>\n";
+}
+
+QByteArray Layer(const QByteArray& data_attributes, const QByteArray& text,
+                 const QByteArray& name = "Ground") {
+  return " <layer id=\"1\" name=\"" + name +
+         "\" width=\"3\" height=\"2\">\n"
+         "  <properties><property name=\"solid\" type=\"bool\" value=\"true\"/></properties>\n"
+         "  <data " +
+         data_attributes + ">" + text + "</data>\n </layer>\n";
+}
+
+QByteArray Base64Layer(const QByteArray& compression, const QByteArray& payload) {
+  const QByteArray attributes = compression.isEmpty()
+                                    ? "encoding=\"base64\""
+                                    : "encoding=\"base64\" compression=\"" + compression + "\"";
+  return Layer(attributes, "\n   " + payload.toBase64() + "\n  ");
+}
+
+const QByteArray kTileset = " <tileset firstgid=\"1\" source=\"terrain.tsx\"/>\n";
+
+class CliFromTmxTest : public CliTest {
+ protected:
+  // The cells of the matrix that from-tmx made of `map`.
+  QByteArray Imported(const QByteArray& map, int width = 3, int height = 2, int layers = 1) {
+    Write("in.tmx", map);
+    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    const QByteArray matrix = Read("out.mtx");
+    EXPECT_EQ(matrix.left(14), HeadFor(width, height, layers));
+    EXPECT_EQ(matrix.mid(14 + width * height * layers), Zeros(51200));
+    return matrix.mid(14, width * height * layers);
+  }
+
+  QStringList Listing() const {
+    return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+};
+
+// Tile id g of the tileset that starts at firstgid f is code g - f; id 0, no tile, is code 0.
+TEST_F(CliFromTmxTest, MapsOfAnotherEditorImportWithTheirCodes) {
+  const QList<quint32> gids{0, 1, 2, 17, 0, 256};
+  const QByteArray codes = QByteArray::fromHex("00 00 01 10 00 ff");
+  const struct {
+    const char* name;
+    QByteArray map;
+  } cases[] = {
+      {"csv", Map(kTileset, Layer("encoding=\"csv\"", "\n0,1,2,\n17,0,256\n"))},
+      {"csv on one line, blanks around",
+       Map(kTileset, Layer("encoding=\"csv\"", " 0 ,1,2,17 ,0,256 "))},
+      {"base64", Map(kTileset, Base64Layer("", TileBytes(gids)))},
+      {"base64 zlib", Map(kTileset, Base64Layer("zlib", Zlib(TileBytes(gids))))},
+      {"base64 gzip", Map(kTileset, Base64Layer("gzip", Gzip(TileBytes(gids))))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Imported(c.map), codes);
+  }
+}
+
+TEST_F(CliFromTmxTest, TilesOfALaterTilesetCountFromItsFirstId) {
+  // Tileset "a" holds ids 1..4, tileset "b" starts at 5; given out of order on purpose.
+  const QByteArray tilesets =
+      " <tileset firstgid=\"5\" name=\"b\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"300\" "
+      "columns=\"10\"><image source=\"b.png\" width=\"320\" height=\"960\"/></tileset>\n"
+      " <tileset firstgid=\"1\" source=\"a.tsx\"/>\n";
+  EXPECT_EQ(Imported(Map(tilesets, Layer("encoding=\"csv\"", "5,6,0,\n4,260,1"))),
+            QByteArray::fromHex("00 01 00 03 ff 00"));
+}
+
+TEST_F(CliFromTmxTest, LayersBecomeMatrixLayersInOrderAndShapesComeFromTheSymbolFile) {
+  const QByteArray layers = Layer("encoding=\"csv\"", "1,2,3,4,5,6", "a") +
+                            Base64Layer("zlib", Zlib(TileBytes({7, 8, 9, 10, 11, 12})));
+  Write("in.tmx", Map(kTileset, layers));
+  Write("s.tls", SymbolFileBytes(9, 9, 1, ShapePattern(5)));
+  const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx", "@s.tls"});
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_EQ(
+      Read("out.mtx"),
+      MatrixFileBytes(3, 2, 2, QByteArray::fromHex("000102030405060708090a0b"), ShapePattern(5)));
+}
+
+TEST_F(CliFromTmxTest, StandardOutputTakesTheMatrix) {
+  Write("in.tmx", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,1,1,2")));
+  const CliRun run = Run({"from-tmx", "@in.tmx", "-"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, MatrixFileBytes(3, 2, 1, QByteArray::fromHex("000000000001"), Zeros(51200)));
+}
+
+// Each map is refused with its reason; no output file appears and an old one stays.
+TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
+  const QByteArray csv = Layer("encoding=\"csv\"", "1,1,1,1,1,1");
+  const QByteArray laughs =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE map [\n <!ENTITY a \"aaaaaaaaaa\">\n"
+      " <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n"
+      " <!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n"
+      " <!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">\n"
+      " <!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">\n"
+      " <!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">\n"
+      " <!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">\n"
+      " <!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">\n"
+      " <!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">\n]>\n"
+      "<map width=\"3\" height=\"2\"><layer name=\"&i;\"><data encoding=\"csv\">1,1,1,1,1,1"
+      "</data></layer></map>\n";
+  const QByteArray external =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE map [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
+      "<map width=\"3\" height=\"2\"><layer name=\"&x;\"/></map>\n";
+  const QByteArray dtd = "<!DOCTYPE map SYSTEM \"map.dtd\">" + Map(kTileset, csv);
+  const QByteArray obj =
+      " <objectgroup id=\"2\" name=\"Things\"><object id=\"1\" x=\"0\" "
+      "y=\"0\"/></objectgroup>\n";
+  const QByteArray chunked = Layer("encoding=\"csv\"",
+                                   "<chunk x=\"0\" y=\"0\" width=\"3\" height=\"2\">1,1,1,1,1,1"
+                                   "</chunk>");
+  const QByteArray ok_tiles = TileBytes({1, 1, 1, 1, 1, 1});
+  const QByteArray long_tiles = TileBytes({1, 1, 1, 1, 1, 1, 1});
+  const struct {
+    const char* name;
+    QByteArray map;
+    const char* reason;
+  } cases[] = {
+      {"not XML", "hello", "is not a well-formed XML file (line 1: Start tag expected.)"},
+      {"cut short", Map(kTileset, csv).left(200), nullptr},
+      {"billion laughs", laughs,
+       "has a document type declaration; entities are not expanded, so it is refused"},
+      {"external entity", external,
+       "has a document type declaration; entities are not expanded, so it is refused"},
+      {"external DTD", dtd,
+       "has a document type declaration; entities are not expanded, so it is refused"},
+      {"undeclared entity", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,&x;,1,1")), nullptr},
+      {"no map", "<tileset firstgid=\"1\"/>", "is not a TMX map (no <map> element)"},
+      {"infinite", Map(kTileset, chunked, 3, 2, " infinite=\"1\"").replace(" infinite=\"0\"", ""),
+       "is an infinite map; only fixed-size maps are taken"},
+      {"chunks", Map(kTileset, chunked),
+       "layer \"Ground\" holds chunks; only fixed-size maps are taken"},
+      {"width 0", Map(kTileset, csv, 0), "has a width of \"0\"; 1 to 1000 is taken"},
+      {"height 1001", Map(kTileset, csv, 3, 1001), "has a height of \"1001\"; 1 to 1000 is taken"},
+      {"no tile layer", Map(kTileset, {}), "has no tile layer"},
+      {"four layers", Map(kTileset, csv + csv + csv + csv), "has more than 3 tile layers"},
+      {"object layer", Map(kTileset, csv + obj), "has an object layer; only tile layers are taken"},
+      {"image layer", Map(kTileset, csv + " <imagelayer id=\"3\" name=\"sky\"/>\n"),
+       "has an image layer; only tile layers are taken"},
+      {"group layer", Map(kTileset, " <group id=\"4\" name=\"g\">" + csv + "</group>\n"),
+       "has a group layer; only tile layers are taken"},
+      {"layer size",
+       Map(kTileset, csv)
+           .replace("width=\"3\" height=\"2\">\n  <prop", "width=\"4\" height=\"2\">\n  <prop"),
+       "layer \"Ground\" is 4 x 2, but the map is 3 x 2"},
+      {"no data", Map(kTileset, " <layer id=\"1\" name=\"Ground\"/>\n"),
+       "layer \"Ground\" has no data"},
+      {"XML tiles",
+       Map(kTileset, Layer("", "<tile gid=\"1\"/><tile/><tile/><tile/><tile/><tile/>")),
+       "layer \"Ground\" holds XML <tile> elements; CSV or base64 data is taken"},
+      {"no encoding", Map(kTileset, Layer("", "1,1,1,1,1,1")),
+       "layer \"Ground\" holds XML <tile> elements; CSV or base64 data is taken"},
+      {"zstd", Map(kTileset, Base64Layer("zstd", ok_tiles)),
+       "layer \"Ground\" has the compression \"zstd\"; none, zlib or gzip is taken"},
+      {"compressed csv", Map(kTileset, Layer("encoding=\"csv\" compression=\"zlib\"", "1")),
+       "layer \"Ground\" has the compression \"zlib\"; none, zlib or gzip is taken"},
+      {"hex", Map(kTileset, Layer("encoding=\"hex\"", "01")),
+       "layer \"Ground\" has the data encoding \"hex\"; csv or base64 is taken"},
+      {"letter in csv", Map(kTileset, Layer("encoding=\"csv\"", "1,1,x,1,1,1")),
+       "layer \"Ground\": bad CSV data (\"x\" where a number is expected)"},
+      {"sign in csv", Map(kTileset, Layer("encoding=\"csv\"", "1,1,-1,1,1,1")),
+       "layer \"Ground\": bad CSV data (\"-\" where a number is expected)"},
+      {"empty csv field", Map(kTileset, Layer("encoding=\"csv\"", "1,,1,1,1,1")),
+       "layer \"Ground\": bad CSV data (\",\" where a number is expected)"},
+      {"huge csv number", Map(kTileset, Layer("encoding=\"csv\"", "1,1,99999999999,1,1,1")),
+       "layer \"Ground\": bad CSV data (a number beyond 32 bits)"},
+      {"short csv", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,1,1")),
+       "layer \"Ground\" holds 5 tiles, but the map has 6 cells"},
+      {"long csv", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,1,1,1,1,1")),
+       "layer \"Ground\" holds 8 tiles, but the map has 6 cells"},
+      {"bad base64", Map(kTileset, Layer("encoding=\"base64\"", "AAAA*AAA")),
+       "layer \"Ground\": bad base64 data"},
+      {"long base64", Map(kTileset, Base64Layer("", long_tiles)),
+       "layer \"Ground\" holds 7 tiles, but the map has 6 cells"},
+      {"broken zlib", Map(kTileset, Base64Layer("zlib", "not a zlib stream")),
+       "layer \"Ground\": the zlib data cannot be unpacked"},
+      {"zlib too long", Map(kTileset, Base64Layer("zlib", Zlib(long_tiles))),
+       "layer \"Ground\": the zlib data cannot be unpacked"},
+      {"gzip too short", Map(kTileset, Base64Layer("gzip", Gzip(ok_tiles.left(20)))),
+       "layer \"Ground\": the gzip data cannot be unpacked"},
+      {"zlib given as gzip", Map(kTileset, Base64Layer("gzip", Zlib(ok_tiles))),
+       "layer \"Ground\": the gzip data cannot be unpacked"},
+      {"flipped tile", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,1,2147483650,1")),
+       "layer \"Ground\" has a flipped or rotated tile at column 2, row 2; flags are not taken"},
+      {"before every tileset",
+       Map(" <tileset firstgid=\"10\" source=\"a.tsx\"/>\n",
+           Layer("encoding=\"csv\"", "10,3,0,0,0,0")),
+       "layer \"Ground\": tile id 3 at column 2, row 1 belongs to no tileset"},
+      {"beyond 256 tiles", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,257,1,1")),
+       "layer \"Ground\": tile id 257 at column 1, row 2 is tile 256 of its tileset; codes 0 to "
+       "255 are taken"},
+      {"firstgid 0", Map(" <tileset firstgid=\"0\" source=\"a.tsx\"/>\n", csv),
+       "has a tileset with the firstgid \"0\""},
+  };
+  Write("old.mtx", "old bytes");
+  const QStringList before = Listing();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("in.tmx", c.map);
+    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+    EXPECT_EQ(run.exit_code, 1);
+    const QString prefix = "kletkograf-cli: " + Path("in.tmx") + ": ";
+    if (c.reason != nullptr) {
+      EXPECT_EQ(QString::fromUtf8(run.err), prefix + QString::fromUtf8(c.reason) + "\n");
+    } else {
+      EXPECT_TRUE(run.err.startsWith((prefix + "is not a well-formed XML file (line ").toUtf8()))
+          << run.err.toStdString();
+    }
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_FALSE(Exists("out.mtx"));
+    EXPECT_EQ(Run({"from-tmx", "@in.tmx", "@old.mtx"}).exit_code, 1);
+    EXPECT_EQ(Read("old.mtx"), "old bytes");
+  }
+  QFile::remove(Path("in.tmx"));
+  EXPECT_EQ(Listing(), before);
+}
+
+TEST_F(CliFromTmxTest, MapAbove64MegabytesIsRefusedUnread) {
+  QFile big(Path("big.tmx"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(qint64{64} * 1024 * 1024 + 1));  // sparse: no 64 MB written
+  big.close();
+  const CliRun run = Run({"from-tmx", "@big.tmx", "@out.mtx"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, ("kletkograf-cli: " + Path("big.tmx") + ": is larger than 64 MB\n").toUtf8());
+  EXPECT_FALSE(Exists("out.mtx"));
+}
+
+TEST_F(CliFromTmxTest, InputFaultsAndSameFile) {
+  Write("in.tmx", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,1,1,1")));
+  Write("bad.tls", "Tegrin1.0 cut");
+  const struct {
+    QStringList args;
+    QString line;
+  } cases[] = {
+      {{"from-tmx", "@absent.tmx", "@out.mtx"}, Path("absent.tmx") + ": no such file"},
+      {{"from-tmx", "@in.tmx", "@in.tmx"},
+       Path("in.tmx") + ": is the same file as the input " + Path("in.tmx")},
+      {{"from-tmx", "@in.tmx", "@out.mtx", "@bad.tls"},
+       Path("bad.tls") +
+           ": cannot be read, is cut short or holds dimensions beyond 1000 x 1000 x 3"},
+      {{"from-tmx", "@.", "@out.mtx"}, Path(".") + ": is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(QString::fromUtf8(run.err), "kletkograf-cli: " + c.line + "\n");
+    EXPECT_FALSE(Exists("out.mtx"));
+  }
+}
+
+}  // namespace
+}  // namespace kletko::cli::testing
