@@ -5,7 +5,7 @@ scripts/bench.sh gathered, and exits 1 when any goal is missed.
 Usage: bench_table.py RESULTS_DIR
 RESULTS_DIR holds formats.json, render.json and coding_window.json (Google Benchmark output
 with repetitions) and process.json (idle CPU, peak memories, the coding window's first opening
-in the editor, command-line times).
+in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx and png).
 """
 import json
 import statistics
@@ -96,6 +96,23 @@ def process_rows(process, coding_window_ms):
     ]
 
 
+def map_command_rows(results):
+    """kletkograf-cli tmx, from-tmx and png on the largest matrix, whole processes."""
+    figures = json.loads((results / "map_commands.json").read_text())
+    runs = len(figures["tmx_ms"])
+    rows = []
+    for label, key, limit in (("tmx", "tmx_ms", 500), ("from-tmx of its CSV map", "from_tmx_ms", 500),
+                              ("png --cell 4, layer 1", "png_ms", 1000)):
+        median = statistics.median(figures[key])
+        rows.append([f"kletkograf-cli {label} on the largest matrix, whole process (median of "
+                     f"{runs})", ms(median), "none", "", f"< {limit} ms",
+                     "pass" if median < limit else "miss"])
+    peak_mb = mb(figures["png_peak_kib"])
+    rows.append(["peak memory, kletkograf-cli png --cell 4 on the largest matrix",
+                 f"{peak_mb:.1f} MB", "none", "", "< 100 MB", "pass" if peak_mb < 100 else "miss"])
+    return rows
+
+
 def main():
     results = Path(sys.argv[1])
     formats = medians(results / "formats.json")
@@ -114,6 +131,7 @@ def main():
         ratio_row("PaintTools, 256 cells with 20 shapes", render["BM_PaintTools"],
                   render["BM_PaintTools_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
         *process_rows(process, coding_window["BM_OpenCodingWindowUntilFirstPaint"]),
+        *map_command_rows(results),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")
