@@ -104,8 +104,9 @@ def map_command_rows(results):
     for label, key, limit in (("tmx", "tmx_ms", 500), ("from-tmx of its CSV map", "from_tmx_ms", 500),
                               ("png --cell 4, layer 1", "png_ms", 1000)):
         median = statistics.median(figures[key])
+        cpu = statistics.median(figures[key.replace("_ms", "_cpu_ms")])
         rows.append([f"kletkograf-cli {label} on the largest matrix, whole process (median of "
-                     f"{runs})", ms(median), "none", "", f"< {limit} ms",
+                     f"{runs})", f"{ms(median)} (CPU {ms(cpu)})", "none", "", f"< {limit} ms",
                      "pass" if median < limit else "miss"])
     peak_mb = mb(figures["png_peak_kib"])
     rows.append(["peak memory, kletkograf-cli png --cell 4 on the largest matrix",
