@@ -1,6 +1,8 @@
 // png draws a layer exactly as the field draws it, and refuses what it cannot draw before it
 // allocates the picture.
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "cli_fixture.h"
 #include "color_table.h"
@@ -165,6 +167,54 @@ TEST_F(CliPngTest, RefusesWhatItCannotDraw) {
                            .toUtf8());
     EXPECT_EQ(Read("p.png"), "old");
   }
+}
+
+TEST_F(CliPngTest, BadOptionsAreUsage) {
+  const struct {
+    QStringList args;
+    const char* problem;
+  } cases[] = {
+      {{"png", "@m.mtx", "@p.png", "--cell", "1"},
+       "bad cell size \"1\": a whole number from 2 to 64 expected"},
+      {{"png", "@m.mtx", "@p.png", "--cell", "65"},
+       "bad cell size \"65\": a whole number from 2 to 64 expected"},
+      {{"png", "@m.mtx", "@p.png", "--layer", "0"},
+       "bad layer \"0\": a whole number from 1 to 3 expected"},
+      {{"png", "@m.mtx", "@p.png", "--layer", "+2"},
+       "bad layer \"+2\": a whole number from 1 to 3 expected"},
+      {{"png", "@m.mtx", "@p.png", "--layer"}, "the option \"--layer\" needs a value"},
+      {{"png", "--cell", "4", "@m.mtx", "@p.png", "--cell", "5"},
+       "the option \"--cell\" is given twice"},
+      {{"tmx", "@m.mtx", "@p.tmx", "--layer", "2"}, "\"tmx\" does not take the option \"--layer\""},
+      {{"png", "@m.mtx", "--cell", "4"}, "wrong number of arguments for \"png\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(run.err.startsWith(QByteArray("kletkograf-cli: ") + c.problem + "\nUsage:\n"))
+        << run.err.toStdString();
+    EXPECT_FALSE(Exists("p.png"));
+    EXPECT_FALSE(Exists("p.tmx"));
+  }
+}
+
+// The executable draws without a display and without any platform plugin.
+TEST_F(CliPngTest, ExecutableNeedsNoDisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(KLETKO_CLI_BINARY),
+                Resolve({"png", "@m.mtx", "-", "--layer", "2", "--cell", "3"}));
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  QImage picture;
+  ASSERT_TRUE(picture.loadFromData(process.readAllStandardOutput(), "PNG"));
+  EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+            FieldPicture(document_, 2, 3, 1, 1, 7, 5));
 }
 
 // The limits at their edges, asked without drawing: 16 384 pixels a side, 512 MB of pixels.
