@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "document.h"
+#include "editor_session.h"
 #include "editor_texts.h"
 #include "form_main.h"
 #include "russian_translation.h"
@@ -42,6 +43,8 @@ QStringList ArgumentsOf(int argc, char** argv) {
 
 int RunWindow(int& argc, char** argv, const QString& file) {
   QApplication app(argc, argv);
+  // The data folder is named after the program, also when the binary is renamed.
+  QCoreApplication::setApplicationName(QString::fromUtf8(editor_texts::kProgram));
   InstallRussianTranslation(app);
   const QString title = QString::fromUtf8(texts::kProgramTitle);
   SettingsStore store(title, title);
@@ -49,12 +52,12 @@ int RunWindow(int& argc, char** argv, const QString& file) {
     Complain(store.Warning());
   Document document;
   FormMain window(document, store.Settings());
+  EditorSession session(document, window, store.Settings(), RecoveryFolder());
   window.show();
   // Once the event loop runs, so the window is on the screen under the progress window and
   // any message.
-  if (!file.isEmpty())
-    QTimer::singleShot(0, &window, [&window, file] { window.OpenAtStartUp(file); });
-  return app.exec();
+  QTimer::singleShot(0, &window, [&session, file] { session.StartUp(file); });
+  return session.Finish(app.exec());
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "recovery_keeper.h"
+
+#include <QFile>
+
+#include "orphaned_copies.h"
+
+namespace kletko {
+
+RecoveryKeeper::RecoveryKeeper(const Document& document, const QString& folder,
+                               RecoveryTiming timing)
+    : document_(document), timing_(timing), slot_(folder) {
+  timer_.setInterval(timing_.poll_ms);
+  connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::Poll);
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+  writer_.WaitUntilIdle();
+}
+
+void RecoveryKeeper::Start() {
+  timer_.start();
+}
+
+RecoveryKeeper::State RecoveryKeeper::Current() const {
+  return {document_.ChangeCount(), document_.FilePath()};
+}
+
+void RecoveryKeeper::Poll() {
+  if (!document_.Modified()) {
+    if (copy_present_)
+      RemoveCopy();
+    unwritten_ = false;
+    return;
+  }
+  const State now = Current();
+  if (copy_present_ && now == written_) {
+    unwritten_ = false;
+    return;
+  }
+  if (!unwritten_) {
+    unwritten_ = true;
+    since_first_unwritten_.start();
+    seen_ = now;
+    since_last_change_.start();
+  } else if (now != seen_) {
+    seen_ = now;
+    since_last_change_.start();
+  }
+  if (since_last_change_.elapsed() >= timing_.quiet_ms ||
+      since_first_unwritten_.elapsed() >= timing_.longest_ms)
+    QueueWrite();
+}
+
+void RecoveryKeeper::QueueWrite() {
+  if (!slot_.Claim())
+    return;
+  writer_.Write(slot_.CopyPath(), SnapshotOf(document_));
+  written_ = Current();
+  copy_present_ = true;
+  unwritten_ = false;
+}
+
+void RecoveryKeeper::WriteNow() {
+  timer_.stop();
+  writer_.WaitUntilIdle();
+  if (!document_.Modified() || (copy_present_ && Current() == written_))
+    return;
+  if (!slot_.Claim())
+    return;
+  WriteRecoveryCopy(slot_.CopyPath(), SnapshotOf(document_));
+  written_ = Current();
+  copy_present_ = true;
+}
+
+void RecoveryKeeper::Discard() {
+  timer_.stop();
+  RemoveCopy();
+  writer_.WaitUntilIdle();
+  slot_.Release();
+}
+
+void RecoveryKeeper::RemoveCopy() {
+  writer_.Remove(slot_.CopyPath());
+  copy_present_ = false;
+}
+
+QString RecoveryKeeper::Adopt(const QString& orphan_path) {
+  writer_.WaitUntilIdle();
+  if (!slot_.Claim() || QFile::exists(slot_.CopyPath()) ||
+      !QFile::rename(orphan_path, slot_.CopyPath()))
+    return {};
+  RemoveOrphanedLock(orphan_path);
+  copy_present_ = true;
+  written_ = Current();
+  return slot_.CopyPath();
+}
+
+void RecoveryKeeper::MarkUpToDate() {
+  written_ = Current();
+  unwritten_ = false;
+}
+
+}  // namespace kletko

@@ -1,0 +1,151 @@
+// The editor as a process: a kill after changes leaves a copy that the next start offers and
+// restores exactly; SIGTERM, SIGHUP and SIGINT write the copy and store the window's place;
+// two editors at once keep their copies apart.
+#include <signal.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "child_editor.h"
+#include "random_edits.h"
+
+namespace kletko::testing {
+namespace {
+
+// Copies follow the edits quickly, so the tests wait little.
+const QStringList kQuickCopies{"--timing", "20,50,200"};
+// The timer never writes; only a signal does.
+const QStringList kNoTimedCopies{"--timing", "20,600000,600000"};
+constexpr int kWait = 30000;
+
+const QString kPath = QString::fromUtf8(kRandomRunPath);
+
+// The next start, answering Yes: what it asked, and the document it restored.
+struct NextStart {
+  QStringList calls;
+  QString caption;
+  std::optional<RecoveryCopy> document;
+};
+
+NextStart StartAgain(const QString& home) {
+  NextStart next;
+  const QString dump = home + QLatin1String("/dump.recovery");
+  QFile::remove(dump);
+  ChildEditor child(home, {"--answers", "y", "--dump", dump});
+  if (!child.WaitForEnd(kWait) || child.ExitCode() != 0)
+    return next;
+  for (const QString& line : child.Lines()) {
+    // Questions and errors; the redraws that follow a restore do not count.
+    if (line.startsWith(QLatin1String("call Ask|")) ||
+        line.startsWith(QLatin1String("call Error|")))
+      next.calls << line.mid(5);
+    if (line.startsWith(QLatin1String("caption ")))
+      next.caption = line.mid(8);
+  }
+  next.document = ReadRecoveryCopy(dump);
+  return next;
+}
+
+class RecoveryProcessTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void killedEditorIsRestoredExactly() {
+    QTemporaryDir home;
+    constexpr int kEdits = 300;
+    {
+      ChildEditor child(
+          home.path(),
+          QStringList{"--edits", QString::number(kEdits), "--seed", "17"} + kQuickCopies);
+      QVERIFY(child.WaitForLine("done", kWait) >= 0);
+      // The last copy follows the last edit by the quiet time.
+      QThread::msleep(1000);
+      child.Signal(SIGKILL);
+      QVERIFY(child.WaitForEnd());
+      QVERIFY(!child.EndedNormally());
+    }
+    QCOMPARE(ChildCopies(home.path()).size(), 1);
+    const NextStart next = StartAgain(home.path());
+    QCOMPARE(next.calls.size(), 1);
+    QVERIFY2(next.calls[0].startsWith("Ask|Найдена несохранённая работа (" + kPath + ", "),
+             qPrintable(next.calls[0]));
+    QVERIFY(next.calls[0].endsWith(").\\nВосстановить её?|YesNo|"));
+    QVERIFY(next.document.has_value());
+    QCOMPARE(MatchingEditCount(*next.document, 17, kEdits), kEdits);
+    QCOMPARE(next.document->file_path, kPath);
+    QCOMPARE(next.caption, "Клеткограф - " + kPath + "*");
+    // That start ended normally: its copy went with it.
+    QVERIFY(ChildCopies(home.path()).isEmpty());
+  }
+
+  void terminationWritesTheCopyAndStoresThePlace_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+  }
+  void terminationWritesTheCopyAndStoresThePlace() {
+    QFETCH(int, signal);
+    QTemporaryDir home;
+    {
+      ChildEditor child(home.path(), QStringList{"--edits", "40", "--seed", "3"} + kNoTimedCopies);
+      QVERIFY(child.WaitForLine("done", kWait) >= 0);
+      QVERIFY(ChildCopies(home.path()).isEmpty());
+      child.Signal(signal);
+      QVERIFY(child.WaitForEnd());
+      QVERIFY(child.EndedNormally());
+      QCOMPARE(child.ExitCode(), 128 + signal);
+    }
+    const QStringList copies = ChildCopies(home.path());
+    QCOMPARE(copies.size(), 1);
+    const auto copy = ReadRecoveryCopy(ChildRecoveryFolder(home.path()) + u'/' + copies[0]);
+    QVERIFY(copy.has_value());
+    QCOMPARE(MatchingEditCount(*copy, 3, 40), 40);
+    QSettings store(home.filePath("config/Клеткограф/Клеткограф.conf"), QSettings::IniFormat);
+    for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+      QVERIFY2(store.contains(QStringLiteral("Settings/") + key), key);
+  }
+
+  void signalWithoutChangesLeavesNoCopy() {
+    QTemporaryDir home;
+    ChildEditor child(home.path(), kQuickCopies);
+    QVERIFY(child.WaitForLine("started", kWait) >= 0);
+    child.Signal(SIGTERM);
+    QVERIFY(child.WaitForEnd());
+    QCOMPARE(child.ExitCode(), 128 + SIGTERM);
+    QVERIFY(ChildCopies(home.path()).isEmpty());
+  }
+
+  void twoEditorsKeepSeparateCopies() {
+    QTemporaryDir home;
+    ChildEditor first(home.path(), QStringList{"--edits", "60", "--seed", "1"} + kQuickCopies);
+    ChildEditor second(home.path(), QStringList{"--edits", "90", "--seed", "2"} + kQuickCopies);
+    QVERIFY(first.WaitForLine("done", kWait) >= 0);
+    QVERIFY(second.WaitForLine("done", kWait) >= 0);
+    QThread::msleep(1000);
+    QCOMPARE(ChildCopies(home.path()).size(), 2);
+    {
+      // Both run: a third start offers neither.
+      ChildEditor third(home.path(), {"--answers", "y", "--dump", home.filePath("x")});
+      QVERIFY(third.WaitForEnd(kWait));
+      QVERIFY(!third.Lines().join(u'\n').contains("call Ask"));
+    }
+    second.Signal(SIGKILL);
+    QVERIFY(second.WaitForEnd());
+    const NextStart next = StartAgain(home.path());
+    QCOMPARE(next.calls.size(), 1);
+    QVERIFY(next.document.has_value());
+    QCOMPARE(MatchingEditCount(*next.document, 2, 90), 90);
+    QCOMPARE(ChildCopies(home.path()).size(), 1);  // the running editor's copy stays
+    first.Signal(SIGKILL);
+    QVERIFY(first.WaitForEnd());
+  }
+};
+
+}  // namespace
+}  // namespace kletko::testing
+
+QTEST_MAIN(kletko::testing::RecoveryProcessTest)
+#include "recovery_process_test.moc"
