@@ -48,8 +48,8 @@ CliOutcome LoadSymbolShapes(const QString& path, Document& document) {
   return std::nullopt;
 }
 
-CliOutcome ReadRawCells(const QString& path, const CliDimensions& dims, QByteArray& cells) {
-  QFile file(path);
+CliOutcome OpenInputFile(QFile& file) {
+  const QString path = file.fileName();
   if (!file.exists())
     return Failure(path, texts::kNoSuchFile);
   const ReadError opened = OpenRegularFileForReading(file);
@@ -57,6 +57,13 @@ CliOutcome ReadRawCells(const QString& path, const CliDimensions& dims, QByteArr
     return Failure(path, texts::kNotRegularFile);
   if (opened != ReadError::None)
     return Failure(path, texts::kCannotRead);
+  return std::nullopt;
+}
+
+CliOutcome ReadRawCells(const QString& path, const CliDimensions& dims, QByteArray& cells) {
+  QFile file(path);
+  if (CliOutcome failed = OpenInputFile(file))
+    return failed;
   const qint64 expected = dims.CellCount();
   if (file.size() != expected) {
     return CliFailure{path, QString::fromUtf8(texts::kRawWrongSize)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -17,6 +18,10 @@ CliOutcome LoadMatrix(const QString& path, Document& document);
 // Reads a symbol file with the editor's reader and takes its shapes alone: the dimensions in
 // its head are ignored.
 CliOutcome LoadSymbolShapes(const QString& path, Document& document);
+
+// Opens an input for reading: a missing file, one that is not a regular file and one that cannot
+// be opened are each refused with their reason.
+CliOutcome OpenInputFile(QFile& file);
 
 // Reads a raw cell file that must be a regular file of exactly dims.CellCount() bytes. The
 // size is checked before anything is read, so a huge file is refused at once.

@@ -62,14 +62,9 @@ void Restore(const QString& path, const Previous& previous) {
 
 // Opens the map for reading; one larger than 64 MB is refused before it is read.
 CliOutcome OpenMap(QFile& file) {
-  const QString path = file.fileName();
-  if (!file.exists())
-    return Failure(path, texts::kNoSuchFile);
-  const ReadError opened = OpenRegularFileForReading(file);
-  if (opened == ReadError::NotRegularFile)
-    return Failure(path, texts::kNotRegularFile);
-  if (opened != ReadError::None)
-    return Failure(path, texts::kCannotRead);
+  const QString path = file.fileName();  // opening by descriptor forgets the name
+  if (CliOutcome failed = OpenInputFile(file))
+    return failed;
   if (file.size() > kMaxMapBytes)
     return Failure(path, texts::kMapTooLarge);
   return std::nullopt;
