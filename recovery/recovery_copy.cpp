@@ -59,13 +59,21 @@ std::optional<QByteArray> Field(const QByteArray& line, const char* name) {
 
 RecoveryCopy SnapshotOf(const Document& document, const QDateTime& time) {
   RecoveryCopy copy;
+  TakeSnapshot(document, copy, time);
+  return copy;
+}
+
+void TakeSnapshot(const Document& document, RecoveryCopy& copy, const QDateTime& time) {
+  const qsizetype size = kHeaderSize + CellCount(HeaderOf(document.Geometry())) + kShapeBlockSize;
+  // Emptied but kept, unless another holder shares it; then one allocation of the full size.
+  copy.matrix.resize(0);
+  copy.matrix.reserve(size);
   QBuffer buffer(&copy.matrix);
   buffer.open(QIODevice::WriteOnly);
   WriteMatrixTo(buffer, document);
   copy.labels = LabelBlock(document);
   copy.file_path = document.FilePath();
   copy.time = time.toUTC();
-  return copy;
 }
 
 QByteArray EncodeRecoveryHead(const RecoveryCopy& copy) {

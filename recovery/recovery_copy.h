@@ -24,6 +24,10 @@ struct RecoveryCopy {
 // while the copy is written elsewhere.
 RecoveryCopy SnapshotOf(const Document& document,
                         const QDateTime& time = QDateTime::currentDateTimeUtc());
+// The same into `copy`, whose matrix memory is reused when no one else holds it: fresh memory
+// costs a page fault per 4 KiB, far more than the copying itself.
+void TakeSnapshot(const Document& document, RecoveryCopy& copy,
+                  const QDateTime& time = QDateTime::currentDateTimeUtc());
 
 // The file: a few text lines of our own, an empty line, then the matrix bytes to the end.
 QByteArray EncodeRecoveryHead(const RecoveryCopy& copy);

@@ -2,9 +2,19 @@
 
 #include <QFile>
 
+#include "capacity.h"
+#include "file_header.h"
+
 #include "orphaned_copies.h"
 
 namespace kletko {
+
+namespace {
+
+constexpr qsizetype kLargestMatrixFile =
+    kHeaderSize + qsizetype{kMaxColumns} * kMaxRows * kMaxLayers + kShapeBlockSize;
+
+}  // namespace
 
 RecoveryKeeper::RecoveryKeeper(const Document& document, const QString& folder,
                                RecoveryTiming timing)
@@ -18,6 +28,9 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 void RecoveryKeeper::Start() {
+  // The snapshot's memory is touched once here, at start-up: fresh pages met during the first
+  // snapshot would cost the user a noticeable pause in the middle of the work.
+  snapshot_.matrix.fill('\0', kLargestMatrixFile);
   timer_.start();
 }
 
@@ -54,7 +67,8 @@ void RecoveryKeeper::Poll() {
 void RecoveryKeeper::QueueWrite() {
   if (!slot_.Claim())
     return;
-  writer_.Write(slot_.CopyPath(), SnapshotOf(document_));
+  TakeSnapshot(document_, snapshot_);
+  writer_.Write(slot_.CopyPath(), snapshot_);
   written_ = Current();
   copy_present_ = true;
   unwritten_ = false;

@@ -31,7 +31,9 @@ class RecoveryKeeper : public QObject {
   // did not end normally.
   ~RecoveryKeeper() override;
 
+  // Starts polling; the snapshot's memory is prepared here.
   void Start();
+  void StopPolling() { timer_.stop(); }
   // One look at the document, as each tick of the timer takes.
   void Poll();
   // Writes the copy now, on the calling thread, when the document is modified and the copy
@@ -65,6 +67,8 @@ class RecoveryKeeper : public QObject {
   RecoverySlot slot_;
   CopyWriter writer_;
   QTimer timer_;
+  // The last snapshot; its memory serves the next one once the writer has let go of it.
+  RecoveryCopy snapshot_;
   bool copy_present_ = false;  // written, being written or adopted
   State written_;
   bool unwritten_ = false;  // the document changed since the copy
