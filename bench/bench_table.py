@@ -5,7 +5,8 @@ scripts/bench.sh gathered, and exits 1 when any goal is missed.
 Usage: bench_table.py RESULTS_DIR
 RESULTS_DIR holds formats.json, render.json and coding_window.json (Google Benchmark output
 with repetitions) and process.json (idle CPU, peak memories, the coding window's first opening
-in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx and png).
+in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx and png),
+recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during a paint drag).
 """
 import json
 import statistics
@@ -114,6 +115,26 @@ def map_command_rows(results):
     return rows
 
 
+def recovery_rows(results):
+    """The recovery copy of the largest matrix: its snapshot, and what a long paint drag feels."""
+    snapshot = medians(results / "recovery.json")
+    drag = json.loads((results / "recovery_drag.json").read_text())
+    ours = snapshot["BM_SnapshotOfLargestMatrix"]
+    reference = snapshot["BM_SnapshotOfLargestMatrix_Reference"]
+    cpu = drag["longest_keeper_cpu_ms"]
+    return [
+        ["snapshot of the largest matrix for its recovery copy (main thread)", ms(ours),
+         f"{ms(reference)} (memcpy)", f"{ours / reference:.2f}x", "<= 5 ms",
+         "pass" if ours <= 5 else "miss"],
+        [f"recovery copies of the largest matrix during a paint drag ({drag['copies']} copies): "
+         "longest hold of the main thread", f"{ms(cpu)} CPU ({ms(drag['longest_keeper_ms'])} wall)",
+         "none", "", "<= 5 ms", "pass" if cpu <= 5 else "miss"],
+        ["for information: longest gap between turns of the event loop in that drag, with copies "
+         "and without", f"{ms(drag['longest_gap_ms'])} and "
+         f"{ms(drag['longest_gap_without_copies_ms'])}", "none", "", "none", "info"],
+    ]
+
+
 def main():
     results = Path(sys.argv[1])
     formats = medians(results / "formats.json")
@@ -133,6 +154,7 @@ def main():
                   render["BM_PaintTools_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
         *process_rows(process, coding_window["BM_OpenCodingWindowUntilFirstPaint"]),
         *map_command_rows(results),
+        *recovery_rows(results),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")

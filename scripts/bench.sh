@@ -22,6 +22,7 @@ command -v python3 >/dev/null || kletko_install_missing python3
 # Configured every time, as it is cheap and picks up benchmark folders added since.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench coding_window_bench \
+  recovery_bench recovery_during_drag \
   write_largest_matrix editor_with_largest_matrix kletkograf kletkograf-cli
 mkdir -p "$results"
 
@@ -47,6 +48,7 @@ run_benchmark() {
 run_benchmark formats_bench
 run_benchmark render_bench
 run_benchmark coding_window_bench
+run_benchmark recovery_bench
 
 largest=$scratch/largest.mtx
 "$bin/write_largest_matrix" "$largest"
@@ -110,6 +112,10 @@ done
 echo "Timing kletkograf-cli tmx, from-tmx and png --cell 4 ($cli_runs runs each)..." >&2
 python3 bench/cli/time_map_commands.py "$bin/kletkograf-cli" "$largest" "$scratch" "$cli_runs" \
   >"$results/map_commands.json"
+
+echo "Writing recovery copies of the largest matrix during a paint drag (2 x 10 s)..." >&2
+"$bin/recovery_during_drag" 10 >"$results/recovery_drag.json" 2>"$scratch/drag.log" ||
+  { cat "$scratch/drag.log" >&2; exit 1; }
 
 python3 - "$results/process.json" "$idle_cpu_percent" "$editor_figures" "$coding_figures" \
   "${cli_ms[@]}" <<'PY'

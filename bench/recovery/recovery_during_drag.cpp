@@ -38,10 +38,11 @@ qint64 ThreadCpuNanoseconds() {
   return qint64{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Drags the left button to and fro across the field, one move every 4 ms.
+// Drags the left button to and fro across the field, one move every 4 ms, with another code
+// selected at each move, so that every move changes a cell however long the drag goes on.
 class Drag {
  public:
-  explicit Drag(QWidget& field) : field_(field) {
+  Drag(Document& document, QWidget& field) : document_(document), field_(field) {
     timer_.setInterval(4);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Move(); });
   }
@@ -63,6 +64,7 @@ class Drag {
   }
   void Move() {
     ++step_;
+    document_.SetSelectedCode(static_cast<uint8_t>(step_ % 255 + 1));
     Send(QEvent::MouseMove, Point(), Qt::NoButton, Qt::LeftButton);
   }
   void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -70,6 +72,7 @@ class Drag {
     QApplication::sendEvent(&field_, &event);
   }
 
+  Document& document_;
   QWidget& field_;
   QTimer timer_;
   int step_ = 0;
@@ -114,7 +117,7 @@ int Run(int argc, char** argv) {
   window.show();
   RunEvents(300);
   auto* field = window.findChild<SurfaceView*>(QStringLiteral("Field"));
-  Drag drag(*field);
+  Drag drag(document, *field);
   LoopProbe probe;
 
   probe.Start();
