@@ -36,6 +36,11 @@ void CopyWriter::WaitUntilIdle() {
   idle_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
+bool CopyWriter::Idle() {
+  const std::lock_guard lock(mutex_);
+  return !waiting_ && !busy_;
+}
+
 void CopyWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {

@@ -26,6 +26,9 @@ class CopyWriter {
   void Remove(const QString& path);
   // Returns once nothing waits and nothing is being written.
   void WaitUntilIdle();
+  // Whether nothing waits and nothing is being written. Taking the lock also makes everything
+  // the worker did before visible here, so memory it has let go of may be reused.
+  bool Idle();
 
   // Copies written to their end and failed writes, for tests and benchmarks.
   int WrittenCount() const { return written_.load(); }

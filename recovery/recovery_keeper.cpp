@@ -67,6 +67,9 @@ void RecoveryKeeper::Poll() {
 void RecoveryKeeper::QueueWrite() {
   if (!slot_.Claim())
     return;
+  // The last snapshot's memory is written into only once the worker is done with it.
+  if (!writer_.Idle())
+    snapshot_.matrix = QByteArray();
   TakeSnapshot(document_, snapshot_);
   writer_.Write(slot_.CopyPath(), snapshot_);
   written_ = Current();
