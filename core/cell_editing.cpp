@@ -33,8 +33,13 @@ bool CellEditing::PaintAt(int button_value, CellPosition cell) {
   if (layer < 1 || layer > geometry.LayerCount())
     return false;
   const uint8_t code = button_value == kLeftButton ? document_.SelectedCode() : 0;
+  const uint8_t before = document_.Cells().At(cell.column, cell.row, layer);
   if (!document_.SetCell(cell.column, cell.row, layer, code))
     return false;
+  if (log_ != nullptr) {
+    log_->push_back(
+        {static_cast<uint32_t>(MatrixCells::Index(cell.column, cell.row, layer)), before, code});
+  }
   document_.SetModified(true);
   return true;
 }

@@ -41,10 +41,15 @@ class CellEditing {
   void Release() { drawing_on_field_ = false; }
   bool DrawingOnField() const { return drawing_on_field_; }
 
+  // While a log is attached every cell that takes a new value is appended to it, so a stroke
+  // can be taken back. Null detaches it.
+  void SetChangeLog(CellChangeLog* log) { log_ = log; }
+
  private:
   bool PaintAt(int button_value, CellPosition cell);
 
   Document& document_;
+  CellChangeLog* log_ = nullptr;
   bool drawing_on_field_ = false;
 };
 

@@ -76,6 +76,18 @@ bool Document::SetLabel(int code, const Label& label) {
   return true;
 }
 
+void Document::RevertCellChanges(const CellChangeLog& log) {
+  for (auto it = log.rbegin(); it != log.rend(); ++it)
+    cells_.SetAtIndex(static_cast<int>(it->index), it->before);
+  ++change_count_;
+}
+
+void Document::ReapplyCellChanges(const CellChangeLog& log) {
+  for (const CellChange& change : log)
+    cells_.SetAtIndex(static_cast<int>(change.index), change.after);
+  ++change_count_;
+}
+
 void Document::ClearCells(const std::function<void(int column)>& before_column) {
   const int width = geometry_.Width();
   const int height = geometry_.Height();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "cell_change_log.h"
 #include "matrix_cells.h"
 #include "matrix_geometry.h"
 #include "symbol_table.h"
@@ -44,6 +45,10 @@ class Document : public QObject {
   // Copies one code's 200 shape bytes in file order.
   void SetShapeBytes(int code, const uint8_t* bytes);
   bool SetLabel(int code, const Label& label);
+  // Writes logged changes back: every cell's value before them (newest change first), or its
+  // value after them (oldest first). Counts as one change.
+  void RevertCellChanges(const CellChangeLog& log);
+  void ReapplyCellChanges(const CellChangeLog& log);
 
   // Every cell inside the dimensions becomes 0, column by column; before_column(c) runs before
   // the cells of column c are cleared.

@@ -24,11 +24,14 @@ class MatrixCells {
 
   static constexpr int kSize = kMaxColumns * kMaxRows * kMaxLayers;
 
- private:
+  // The place of a cell in the store, 0 to kSize - 1: a compact name for a cell.
   static int Index(int column, int row, int layer) {
     return ((layer - 1) * kMaxRows + (row - 1)) * kMaxColumns + (column - 1);
   }
+  uint8_t AtIndex(int index) const { return data_[index]; }
+  void SetAtIndex(int index, uint8_t code) { data_[index] = code; }
 
+ private:
   std::unique_ptr<uint8_t[]> data_;
 };
 

@@ -54,7 +54,11 @@ void MirrorAxis(QScrollBar& bar, const ScrollAxis& axis) {
 }  // namespace
 
 FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend)
-    : document_(document), settings_(settings), editing_(document) {
+    : document_(document),
+      settings_(settings),
+      editing_(document),
+      history_(document),
+      stroke_(editing_) {
   setObjectName(QStringLiteral("FormMain"));
   RegisterDialogFont();
   // Every window carries the emblem, also the dialogs that have no owner to take it from.
@@ -71,6 +75,7 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   CreateControls();
   ConnectGeometry();
   ConnectSurfaces();
+  ConnectHistory();
   BuildMainMenus(*menuBar(), *this, [this](MainCommand command) { RunCommand(command); });
   BuildMainToolbar(*toolbar_, [this](const QString& key) { DispatchToolbarKey(key); });
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());

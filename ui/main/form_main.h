@@ -3,11 +3,14 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "cell_editing.h"
 #include "document.h"
+#include "history.h"
 #include "main_commands.h"
+#include "stroke_recorder.h"
 #include "user_dialogs.h"
 
 class QLabel;
@@ -56,6 +59,8 @@ class FormMain : public QMainWindow {
   UserDialogs& Dialogs();
   // The help window while it is open, else null.
   QWidget* HelpWindow() const { return help_window_; }
+  // The undo history of the document.
+  const History& UndoHistory() const { return history_; }
 
   // The redraw tick: repaints the field when the document or the field's size changed since
   // the last paint. Returns whether it painted.
@@ -81,6 +86,20 @@ class FormMain : public QMainWindow {
   void PalettePressed(int button, QPointF user);
   void KeyDown(int virtual_key);
 
+  void RunCommandUnrecorded(MainCommand command);
+  void ConnectHistory();
+  // Ends the stroke in progress as a step of its own, so that a command or an undo never lands
+  // in the middle of one; a drag that goes on afterwards records anew.
+  void FinishStroke();
+  void ResumeStroke();
+  // Runs a command that changes the symbols or the geometry as a whole and records what it
+  // changed as one step.
+  void RecordSnapshotOf(const std::function<void()>& command);
+  // The saved state follows the modified flag that a command left: a save makes the current
+  // point the saved one, a mark without a step (Cut, Paste) makes no point the saved one.
+  void SyncSavedState();
+  void AfterUndoOrRedo(bool symbols_touched);
+
   bool ConfirmClose();
   void CloseOtherWindows();
   void OpenModal(QDialog* dialog);
@@ -93,6 +112,8 @@ class FormMain : public QMainWindow {
   std::unique_ptr<QtUserDialogs> qt_dialogs_;
   std::unique_ptr<WindowDialogs> dialogs_;
   CellEditing editing_;
+  History history_;
+  StrokeRecorder stroke_;
 
   QWidget* client_ = nullptr;
   QToolBar* toolbar_ = nullptr;

@@ -23,13 +23,22 @@
 namespace kletko {
 
 void FormMain::RunCommand(MainCommand command) {
+  FinishStroke();
+  RunCommandUnrecorded(command);
+  SyncSavedState();
+  ResumeStroke();
+}
+
+void FormMain::RunCommandUnrecorded(MainCommand command) {
   UserDialogs& ui = *dialogs_;
   switch (command) {
     case MainCommand::New:
-      NewCommand(document_, ui);
+      if (NewCommand(document_, ui))
+        history_.Clear();
       break;
     case MainCommand::Open:
-      OpenCommand(document_, ui);
+      if (OpenCommand(document_, ui))
+        history_.Clear();
       break;
     case MainCommand::Save:
       SaveCommand(document_, ui);
@@ -46,10 +55,16 @@ void FormMain::RunCommand(MainCommand command) {
       break;
     case MainCommand::Copy:
       break;
+    case MainCommand::Undo:
+      history_.Undo();
+      break;
+    case MainCommand::Redo:
+      history_.Redo();
+      break;
     case MainCommand::MatrixDimensions:
       // Like the coding window and the symbol editor, a window without an owner; the window
       // system still keeps a modal one above the main window.
-      OpenModal(new FormSize(document_, nullptr));
+      RecordSnapshotOf([this] { OpenModal(new FormSize(document_, nullptr)); });
       break;
     case MainCommand::SaveToBinaryFile:
       ExportBinaryCommand(document_, ui);
@@ -59,13 +74,13 @@ void FormMain::RunCommand(MainCommand command) {
       break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(
-          tool_edit_, document_, [this] { AfterSymbolStored(); }, nullptr);
+          tool_edit_, document_, [this] { AfterSymbolStored(); }, nullptr, &history_);
       break;
     case MainCommand::ClearAllSymbols:
-      ClearAllSymbolsCommand(document_, ui);
+      RecordSnapshotOf([&] { ClearAllSymbolsCommand(document_, ui); });
       break;
     case MainCommand::LoadSymbols:
-      LoadSymbolFileCommand(document_, ui);
+      RecordSnapshotOf([&] { LoadSymbolFileCommand(document_, ui); });
       break;
     case MainCommand::SaveSymbols:
       SaveSymbolFileCommand(document_, ui);
@@ -80,7 +95,10 @@ void FormMain::RunCommand(MainCommand command) {
 }
 
 bool FormMain::OpenAtStartUp(const QString& path) {
-  return OpenMatrixFile(document_, *dialogs_, path);
+  if (!OpenMatrixFile(document_, *dialogs_, path))
+    return false;
+  history_.Clear();
+  return true;
 }
 
 void FormMain::DispatchToolbarKey(const QString& key) {

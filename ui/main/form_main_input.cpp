@@ -10,7 +10,10 @@ namespace kletko {
 void FormMain::ConnectSurfaces() {
   connect(field_, &SurfaceView::Pressed, this, &FormMain::FieldPressed);
   connect(field_, &SurfaceView::Moved, this, &FormMain::FieldMoved);
-  connect(field_, &SurfaceView::Released, this, [this] { editing_.Release(); });
+  connect(field_, &SurfaceView::Released, this, [this] {
+    editing_.Release();
+    FinishStroke();
+  });
   connect(tools_, &SurfaceView::Pressed, this, &FormMain::PalettePressed);
   connect(tools_, &SurfaceView::Moved, this, [this](int, QPointF user) {
     status_panel_->setText(CodeReadout(PaletteNumberAt(user.x(), user.y())));
@@ -20,6 +23,9 @@ void FormMain::ConnectSurfaces() {
 }
 
 void FormMain::FieldPressed(int button, QPointF user) {
+  // A second button pressed during a stroke belongs to the same stroke.
+  if (!stroke_.Recording())
+    stroke_.Begin();
   if (editing_.Press(button, user.x(), user.y()))
     UpdateCaption();
 }

@@ -12,6 +12,8 @@ enum class MainCommand {
   Cut,
   Copy,
   Paste,
+  Undo,
+  Redo,
   MatrixDimensions,
   SaveToBinaryFile,
   CodeIntoText,

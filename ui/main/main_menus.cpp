@@ -29,6 +29,8 @@ const std::vector<MenuEntry>& MainMenuTree() {
            {"EditCut", "&Вырезать", "Ctrl+X", C::Cut},
            {"EditCopy", "&Копировать", "Ctrl+C", C::Copy},
            {"EditPaste", "Вст&авить", "Ctrl+V", C::Paste},
+           {"EditUndo", "&Отменить", "Ctrl+Z", C::Undo},
+           {"EditRedo", "&Повторить", "Ctrl+Y", C::Redo, "Ctrl+Shift+Z"},
        }},
       {"MatrixMenu",
        "&Матрица",
@@ -69,8 +71,12 @@ QAction* MakeItem(QMenu& menu, QWidget& window, const MenuItemEntry& item,
   const QString caption = QString::fromUtf8(item.caption);
   QAction* action = caption == QLatin1String("-") ? menu.addSeparator() : menu.addAction(caption);
   action->setObjectName(QString::fromUtf8(item.name));
-  if (*item.shortcut != '\0')
-    action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+  QList<QKeySequence> shortcuts;
+  for (const char* shortcut : {item.shortcut, item.second_shortcut}) {
+    if (*shortcut != '\0')
+      shortcuts << QKeySequence(QString::fromUtf8(shortcut));
+  }
+  action->setShortcuts(shortcuts);
   if (item.command) {
     const MainCommand command = *item.command;
     QObject::connect(action, &QAction::triggered, &window, [run, command] { run(command); });

@@ -17,6 +17,7 @@ struct MenuItemEntry {
   const char* caption;
   const char* shortcut;  // empty for none
   std::optional<MainCommand> command;
+  const char* second_shortcut = "";  // empty for none
 };
 
 struct MenuEntry {

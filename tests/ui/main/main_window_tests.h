@@ -11,5 +11,6 @@ std::unique_ptr<QObject> MakeShellTests();
 std::unique_ptr<QObject> MakeEditingTests();
 std::unique_ptr<QObject> MakeCommandTests();
 std::unique_ptr<QObject> MakeClosingTests();
+std::unique_ptr<QObject> MakeHistoryTests();
 
 }  // namespace kletko::testing

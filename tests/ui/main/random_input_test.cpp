@@ -12,7 +12,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "capacity.h"
 #include "main_window_fixture.h"
@@ -125,7 +128,7 @@ class RandomUser {
 
   // Does one random thing; returns its name for the failure message.
   QString Step() {
-    switch (Below(13)) {
+    switch (Below(14)) {
       case 0:
       case 1:
       case 2:
@@ -144,11 +147,57 @@ class RandomUser {
         return Command();
       case 10:
         return PokeHelpWindow();
+      case 12:
+        return UndoOrRedo();
       default:
         f_.window->Tick();
         QApplication::processEvents();
         return QStringLiteral("tick");
     }
+  }
+
+  // What the document held where its history began: at start-up, or at the last New or Open.
+  struct Baseline {
+    std::vector<uint8_t> cells;
+    SymbolTable symbols;
+    std::array<int, 5> dimensions{};
+
+    static Baseline Of(const Document& document) {
+      Baseline baseline;
+      const uint8_t* cells = document.Cells().Row(1, 1);
+      baseline.cells.assign(cells, cells + MatrixCells::kSize);
+      baseline.symbols = document.Symbols();
+      const MatrixGeometry& g = document.Geometry();
+      baseline.dimensions = {g.Width(), g.Height(), g.LayerCount(), g.ViewWidth(), g.ViewHeight()};
+      return baseline;
+    }
+    // What differs, or empty.
+    QString Difference(const Baseline& other) const {
+      if (cells != other.cells)
+        return QStringLiteral("cells");
+      if (std::memcmp(symbols.ShapeBlock(), other.symbols.ShapeBlock(), kShapeBlockSize) != 0)
+        return QStringLiteral("shapes");
+      for (int code = 0; code < kCodeCount; ++code) {
+        if (symbols.LabelOf(code) != other.symbols.LabelOf(code))
+          return QStringLiteral("label of %1").arg(code);
+      }
+      if (dimensions != other.dimensions)
+        return QStringLiteral("geometry");
+      return {};
+    }
+  };
+  const Baseline& HistoryStart() const { return *history_start_; }
+  void TakeHistoryStart() {
+    history_start_ = std::make_unique<Baseline>(Baseline::Of(f_.document));
+  }
+
+  // Presses Ctrl+Z until nothing is left to undo; returns whether the history got there.
+  bool UndoEverything() {
+    for (int guard = 0; f_.window->UndoHistory().CanUndo(); ++guard) {
+      if (guard > 100000 || !PressUndoOrRedo(0))
+        return false;
+    }
+    return true;
   }
 
   int ErrorsShown() const { return errors_shown_; }
@@ -219,6 +268,28 @@ class RandomUser {
     return QStringLiteral("key on ") + target->objectName();
   }
 
+  // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z on the main window, which must be active for its shortcuts.
+  bool PressUndoOrRedo(int which) {
+    f_.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(f_.window.get()))
+      return false;
+    if (which == 0)
+      QTest::keyClick(f_.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    else if (which == 1)
+      QTest::keyClick(f_.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    else
+      QTest::keyClick(f_.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    return true;
+  }
+
+  QString UndoOrRedo() {
+    const int which = Below(2) == 0 ? 0 : Below(2) + 1;
+    // Undo more often than redo, so that the history is walked deep now and then.
+    for (int times = 1 + Below(3); times > 0; --times)
+      PressUndoOrRedo(which);
+    return which == 0 ? QStringLiteral("undo") : QStringLiteral("redo");
+  }
+
   QString MoveScrollBar() {
     static const char* const names[] = {"HScroll", "VScroll", "LScroll"};
     QScrollBar* bar = f_.ScrollBar(names[Below(3)]);
@@ -273,6 +344,10 @@ class RandomUser {
       f_.Restart();
       f_.window->show();
     }
+    // An empty history began at this New, Open or start: with no step recorded since, the
+    // document can only have changed by one of them.
+    if (f_.window->UndoHistory().Count() == 0)
+      TakeHistoryStart();
     ForgetAnswers();
     return QStringLiteral("command %1").arg(static_cast<int>(command));
   }
@@ -307,6 +382,7 @@ class RandomUser {
   std::mt19937 random_;
   RandomDialogUser dialog_user_;
   bool playing_ = false;
+  std::unique_ptr<Baseline> history_start_;
 };
 
 // The document stays within the store and the scroll bars show its geometry.
@@ -346,6 +422,7 @@ class RandomInputTest : public QObject {
     const FileShelf files(f.dir.path());
     f.window->show();
     RandomUser user(f, files, static_cast<unsigned>(seed));
+    user.TakeHistoryStart();
     // Every modal window that a command or a press opens gets its own random input, from
     // inside its loop, and is then left.
     QTimer modal_player;
@@ -358,6 +435,15 @@ class RandomInputTest : public QObject {
         QFAIL(qPrintable(
             QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(action, broken)));
     }
+    // Undoing everything brings back the document where the history began.
+    QApplication::processEvents();
+    SendRelease(f.Field(), QPoint(), Qt::LeftButton);  // ends a stroke a lone press began
+    QVERIFY(user.UndoEverything());
+    const QString difference = user.HistoryStart().Difference(RandomUser::Baseline::Of(f.document));
+    QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1: %2 differ after undoing "
+                                                             "everything")
+                                                  .arg(seed)
+                                                  .arg(difference)));
     f.dialogs.answers.push_back(Answer::No);
     f.window->close();
     qInfo("%d random steps with seed %d: %d questions asked, %d errors shown", steps, seed,

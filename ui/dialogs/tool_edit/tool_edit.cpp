@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "color_table.h"
+#include "document_snapshot.h"
+#include "history.h"
 #include "label_codec.h"
 #include "picture_button.h"
 #include "surface_view.h"
@@ -35,8 +37,9 @@ QString FirstCharacters(const QString& text, int count) {
 
 }  // namespace
 
-ToolEdit::ToolEdit(Document& document, std::function<void()> after_store, QWidget* owner)
-    : QDialog(owner), document_(document), after_store_(std::move(after_store)) {
+ToolEdit::ToolEdit(Document& document, std::function<void()> after_store, QWidget* owner,
+                   History* history)
+    : QDialog(owner), document_(document), after_store_(std::move(after_store)), history_(history) {
   setObjectName(QStringLiteral("ToolEdit"));
   setWindowTitle(QString::fromUtf8("Редактор условных обозначений"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -72,6 +75,7 @@ void ToolEdit::LoadSymbolIntoEditor() {
 
 void ToolEdit::StoreEditorSymbol() {
   const int code = document_.SelectedCode();
+  const auto before = history_ != nullptr ? DocumentSnapshot::Of(document_) : nullptr;
   bool changed = document_.SetShapes(code, buffer_.StoredOver(document_.Symbols().Shapes(code)));
   const QString shortened = FirstCharacters(text1_->text(), kLabelLength);
   if (shortened != text1_->text())
@@ -80,6 +84,8 @@ void ToolEdit::StoreEditorSymbol() {
   // Changed shapes or a changed label are work to save, so New, Open and closing ask first.
   if (changed)
     document_.SetModified(true);
+  if (changed && before != nullptr)
+    history_->Push(MakeSnapshotStep(*before, *DocumentSnapshot::Of(document_)));
   if (after_store_)
     after_store_();
 }
@@ -167,9 +173,9 @@ void ToolEdit::showEvent(QShowEvent* event) {
 }
 
 void OpenSymbolEditor(QPointer<ToolEdit>& editor, Document& document,
-                      const std::function<void()>& after_store, QWidget* owner) {
+                      const std::function<void()>& after_store, QWidget* owner, History* history) {
   if (editor.isNull())
-    editor = new ToolEdit(document, after_store, owner);
+    editor = new ToolEdit(document, after_store, owner, history);
   editor->Activate();
   editor->exec();
   if (!editor.isNull() && editor->WasClosed())

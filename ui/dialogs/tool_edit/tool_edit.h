@@ -17,6 +17,7 @@ class QSlider;
 
 namespace kletko {
 
+class History;
 class PictureButton;
 class SurfaceView;
 
@@ -28,7 +29,9 @@ class ToolEdit : public QDialog {
 
  public:
   // after_store redraws what shows the symbols in the owner (palette, preview, caption).
-  ToolEdit(Document& document, std::function<void()> after_store, QWidget* owner);
+  // A store that changes the symbol is recorded in `history` when there is one.
+  ToolEdit(Document& document, std::function<void()> after_store, QWidget* owner,
+           History* history = nullptr);
 
   // Every opening: the selected code's symbol is loaded afresh and the colour buttons painted.
   void Activate();
@@ -68,6 +71,7 @@ class ToolEdit : public QDialog {
 
   Document& document_;
   std::function<void()> after_store_;
+  History* history_ = nullptr;
   SymbolEditBuffer buffer_;
   uint8_t current_kind_ = 1;
   uint8_t current_color_ = 15;
@@ -88,6 +92,7 @@ class ToolEdit : public QDialog {
 // holds none; a window closed by its close box is destroyed, one hidden by "Закрыть" is kept
 // with its tool, colour, auto-store box and grid for the next opening.
 void OpenSymbolEditor(QPointer<ToolEdit>& editor, Document& document,
-                      const std::function<void()>& after_store, QWidget* owner);
+                      const std::function<void()>& after_store, QWidget* owner,
+                      History* history = nullptr);
 
 }  // namespace kletko
