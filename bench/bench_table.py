@@ -135,12 +135,41 @@ def recovery_rows(results):
     ]
 
 
+def history_rows(history):
+    """The undo history: recording cost as a ratio, the largest undo and the kept memory."""
+    heap_mb = history["BM_HistoryMemory10000Strokes/iterations:1_heap_MB"]
+    undo = history["BM_UndoWholeLayerStroke"]
+    return [
+        ratio_row("a stroke over 1 000 cells, recorded and then undone",
+                  history["BM_StrokeRecordedAndUndone"], history["BM_StrokeWithoutHistory"], 1.1,
+                  "<= 1.1x painting without history"),
+        ["undo of a stroke that changed every cell of a 1000 x 1000 layer", ms(undo), "none", "",
+         "< 20 ms", "pass" if undo < 20 else "miss"],
+        ["history memory after 10 000 strokes of 50 cells (heap)", f"{heap_mb:.1f} MB", "none",
+         "", "< 16 MB", "pass" if heap_mb < 16 else "miss"],
+    ]
+
+
+def counters(path):
+    """Median of every counter of every benchmark, keyed "name_counter"."""
+    values = {}
+    for run in json.loads(path.read_text())["benchmarks"]:
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        name = run.get("run_name", run["name"])
+        for key in ("heap_MB", "counted_MB"):
+            if key in run:
+                values.setdefault(f"{name}_{key}", []).append(run[key])
+    return {key: statistics.median(v) for key, v in values.items()}
+
+
 def main():
     results = Path(sys.argv[1])
     formats = medians(results / "formats.json")
     render = medians(results / "render.json")
     coding_window = medians(results / "coding_window.json")
     process = json.loads((results / "process.json").read_text())
+    history = medians(results / "history.json") | counters(results / "history.json")
     rows = [
         ratio_row("save the largest matrix (SaveMatrixFile, QSaveFile, flushed)",
                   formats["BM_SaveLargestMatrix"], formats["BM_SaveLargestMatrix_Reference"],
@@ -153,6 +182,7 @@ def main():
         ratio_row("PaintTools, 256 cells with 20 shapes", render["BM_PaintTools"],
                   render["BM_PaintTools_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
         *process_rows(process, coding_window["BM_OpenCodingWindowUntilFirstPaint"]),
+        *history_rows(history),
         *map_command_rows(results),
         *recovery_rows(results),
     ]
