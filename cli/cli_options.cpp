@@ -7,7 +7,7 @@
 namespace kletko::cli {
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
   const char* name;
   int flag;
   const char* value_name;
@@ -16,16 +16,16 @@ struct OptionSpec {
   std::optional<int> CliOptions::*slot;
 };
 
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionRule kOptionRules[] = {
     {texts::kLayerOption, kTakesLayer, texts::kLayerName, 1, kMaxLayers, &CliOptions::layer},
     {texts::kCellOption, kTakesCell, texts::kCellName, kMinCellPixels, kMaxCellPixels,
      &CliOptions::cell_pixels},
 };
 
-const OptionSpec* FindOption(const QString& arg) {
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if (arg == QLatin1String(spec.name))
-      return &spec;
+const OptionRule* FindOption(const QString& arg) {
+  for (const OptionRule& rule : kOptionRules) {
+    if (arg == QLatin1String(rule.name))
+      return &rule;
   }
   return nullptr;
 }
@@ -42,27 +42,27 @@ std::optional<QString> TakeOptions(const QString& command, int allowed, QStringL
     return std::nullopt;
   QStringList operands;
   for (qsizetype i = 0; i < args.size(); ++i) {
-    const OptionSpec* spec = FindOption(args[i]);
-    if (spec == nullptr) {
+    const OptionRule* rule = FindOption(args[i]);
+    if (rule == nullptr) {
       operands << args[i];
       continue;
     }
-    const QString name = Text(spec->name);
-    if ((allowed & spec->flag) == 0)
+    const QString name = Text(rule->name);
+    if ((allowed & rule->flag) == 0)
       return Text(texts::kOptionNotTaken).arg(command, name);
     if (i + 1 >= args.size())
       return Text(texts::kOptionWithoutValue).arg(name);
-    if (options.*(spec->slot))
+    if (options.*(rule->slot))
       return Text(texts::kOptionTwice).arg(name);
     const QString& text = args[++i];
-    const std::optional<int> value = ParseCount(text, spec->maximum);
-    if (!value || *value < spec->minimum) {
+    const std::optional<int> value = ParseCount(text, rule->maximum);
+    if (!value || *value < rule->minimum) {
       return Text(texts::kBadOptionValue)
-          .arg(Text(spec->value_name), text)
-          .arg(spec->minimum)
-          .arg(spec->maximum);
+          .arg(Text(rule->value_name), text)
+          .arg(rule->minimum)
+          .arg(rule->maximum);
     }
-    options.*(spec->slot) = *value;
+    options.*(rule->slot) = *value;
   }
   args = operands;
   return std::nullopt;
