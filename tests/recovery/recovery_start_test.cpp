@@ -159,8 +159,11 @@ class RecoveryStartTest : public QObject {
     QFile foreign(Folder() + QLatin1String("/4242-beef.recovery"));
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.write(bytes);
+    QVERIFY(foreign.flush());
+    // The newest copy: the time can be set only while the file is open.
+    QVERIFY(
+        foreign.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
     foreign.close();
-    foreign.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime);
     const QString offer = OfferText(QStringLiteral("/levels/older.mtx"), good);
 
     auto next = Start();
