@@ -65,11 +65,10 @@ void RecoveryKeeper::Poll() {
 }
 
 void RecoveryKeeper::QueueWrite() {
-  if (!slot_.Claim())
+  // While the worker still writes the last snapshot, its memory is not to be touched, and fresh
+  // memory for a second one would hold the user up: the copy waits for the next look instead.
+  if (!writer_.Idle() || !slot_.Claim())
     return;
-  // The last snapshot's memory is written into only once the worker is done with it.
-  if (!writer_.Idle())
-    snapshot_.matrix = QByteArray();
   TakeSnapshot(document_, snapshot_);
   writer_.Write(slot_.CopyPath(), snapshot_);
   written_ = Current();
