@@ -28,7 +28,6 @@ class MatrixCells {
   static int Index(int column, int row, int layer) {
     return ((layer - 1) * kMaxRows + (row - 1)) * kMaxColumns + (column - 1);
   }
-  uint8_t AtIndex(int index) const { return data_[index]; }
   void SetAtIndex(int index, uint8_t code) { data_[index] = code; }
 
  private:
