@@ -6,8 +6,11 @@
 #include <QThread>
 #include <cstdlib>
 
+#include "copy_failure.h"
+#include "editor_output.h"
 #include "form_main.h"
 #include "recovery_offer.h"
+#include "recovery_texts.h"
 #include "window_settings.h"
 
 namespace kletko {
@@ -23,7 +26,10 @@ EditorSession::EditorSession(Document& document, FormMain& window, QSettings& se
       window_(window),
       settings_(settings),
       keeper_(document, recovery_folder, timing),
-      signals_([this](int signal) { Terminate(signal); }) {}
+      signals_([this](int signal) { Terminate(signal); }) {
+  QObject::connect(&keeper_, &RecoveryKeeper::CopiesFailing, &window_,
+                   [this](const QString& folder, int error) { WarnCopiesFailing(folder, error); });
+}
 
 void EditorSession::StartUp(const QString& file) {
   OfferRecovery(document_, window_.Dialogs(), keeper_);
@@ -38,9 +44,20 @@ int EditorSession::Finish(int status) {
   return status;
 }
 
+// Once per run, on the terminal and in a box that lets the work go on.
+void EditorSession::WarnCopiesFailing(const QString& folder, int error) {
+  const QString reason = CopyFailureReason(error);
+  Complain(QString::fromUtf8(recovery_texts::kCopiesFailingLine).arg(folder, reason));
+  window_.Dialogs().ShowWarning(
+      QString::fromUtf8(recovery_texts::kCopiesFailing).arg(folder, reason));
+}
+
 // The session ends here, whatever the window was doing, as a logout or a kill needs.
 void EditorSession::Terminate(int signal) {
-  keeper_.WriteNow();
+  if (const int error = keeper_.WriteNow(); error != 0) {
+    Complain(QString::fromUtf8(recovery_texts::kCopiesFailingLine)
+                 .arg(keeper_.Folder(), CopyFailureReason(error)));
+  }
   if (!window_.isMinimized())
     WriteWindowPlacement(settings_, window_.frameGeometry());
   settings_.sync();

@@ -33,6 +33,7 @@ class EditorSession {
   RecoveryKeeper& Keeper() { return keeper_; }
 
  private:
+  void WarnCopiesFailing(const QString& folder, int error);
   void Terminate(int signal);
 
   Document& document_;

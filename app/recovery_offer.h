@@ -6,10 +6,11 @@
 
 namespace kletko {
 
-// At start-up: offers the most recent copy left by an editor that no longer runs. Yes makes it
-// the document (its path, Modified set) and keeps it as this editor's copy; No removes it. A
-// copy that cannot be read is reported with the open error and moved aside, and the next one is
-// looked at. Returns whether a copy was restored.
+// At start-up: offers the copies left by editors that no longer run, one after another, the
+// most recent first, with "(k из n)" when there are several. Yes makes that copy the document
+// (its path, Modified set), keeps it as this editor's copy and ends the offers, so the others
+// wait for the next start; No removes that copy and goes on to the next. A copy that cannot be
+// read is reported by name and set aside as "*.broken". Returns whether a copy was restored.
 bool OfferRecovery(Document& document, UserDialogs& ui, RecoveryKeeper& keeper);
 
 }  // namespace kletko

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QStringList>
 #include <QTimer>
-#include <cstdio>
 
 #include "command_line.h"
 #include "display_check.h"
 #include "document.h"
+#include "editor_output.h"
 #include "editor_session.h"
 #include "editor_texts.h"
 #include "form_main.h"
@@ -23,16 +23,6 @@
 namespace kletko {
 
 namespace {
-
-void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toUtf8().constData(), stream);
-  std::fflush(stream);
-}
-
-// "kletkograf: <what>" on standard error.
-void Complain(const QString& what) {
-  Print(stderr, QString::fromUtf8(editor_texts::kProgram) + QLatin1String(": ") + what + u'\n');
-}
 
 QStringList ArgumentsOf(int argc, char** argv) {
   QStringList arguments;

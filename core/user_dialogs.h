@@ -17,6 +17,9 @@ class UserDialogs {
   virtual Answer Ask(const QString& text, Buttons buttons, const QString& title = {}) = 0;
   // An error with the error icon and one OK button, titled with the program's title.
   virtual void ShowError(const QString& text) = 0;
+  // A warning that does not stop the work: its box stays until the user closes it while the
+  // editor goes on, so a stroke in progress is not broken off.
+  virtual void ShowWarning(const QString& text) = 0;
   // File dialogs with a title and a single filter; an empty result means cancelled.
   virtual QString ChooseFileToOpen(const QString& title, const QString& filter) = 0;
   virtual QString ChooseFileToSave(const QString& title, const QString& filter) = 0;

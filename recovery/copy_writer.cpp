@@ -63,7 +63,9 @@ void CopyWriter::Carry(const Request& request) {
     QFile::remove(request.path);
     return;
   }
-  if (WriteRecoveryCopy(request.path, *request.copy))
+  const int error = WriteRecoveryCopy(request.path, *request.copy);
+  last_error_ = error;
+  if (error == 0)
     ++written_;
   else
     ++failed_;

@@ -30,9 +30,11 @@ class CopyWriter {
   // the worker did before visible here, so memory it has let go of may be reused.
   bool Idle();
 
-  // Copies written to their end and failed writes, for tests and benchmarks.
+  // Copies written to their end and failed writes.
   int WrittenCount() const { return written_.load(); }
   int FailedCount() const { return failed_.load(); }
+  // 0 when the newest write carried out succeeded (or none was), else its error number.
+  int LastError() const { return last_error_.load(); }
 
  private:
   struct Request {
@@ -52,6 +54,7 @@ class CopyWriter {
   bool stopping_ = false;
   std::atomic<int> written_{0};
   std::atomic<int> failed_{0};
+  std::atomic<int> last_error_{0};
   std::thread thread_;
 };
 

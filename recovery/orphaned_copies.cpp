@@ -1,33 +1,52 @@
 #include "orphaned_copies.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
+#include "copy_file.h"
 #include "recovery_slot.h"
 
 namespace kletko {
 
 namespace {
 
-enum class LockState { Missing, Held, Free, Unknown };
+// Foreign: something that is not a regular file stands where the lock belongs (a FIFO, a
+// link, a folder): neither it nor its copy is ours to touch.
+enum class LockState { Missing, Held, Free, Foreign, Unknown };
 
 // Tries the lock for a moment: a shared lock fails only while the owner holds its own.
 LockState LockStateOf(const QString& lock_path) {
-  const int fd = ::open(QFile::encodeName(lock_path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return errno == ENOENT ? LockState::Missing : LockState::Unknown;
+  const int fd = OpenLockFile(lock_path, false);
+  if (fd < 0) {
+    switch (errno) {
+      case ENOENT:
+        return LockState::Missing;
+      case EINVAL:
+      case ELOOP:
+        return LockState::Foreign;
+      default:
+        return LockState::Unknown;
+    }
+  }
   const bool free = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
   const int error = errno;
   ::close(fd);
   if (free)
     return LockState::Free;
   return error == EWOULDBLOCK ? LockState::Held : LockState::Unknown;
+}
+
+// A regular file itself, not a link to one.
+bool IsPlainFile(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // Lock files without a copy, and the temporary files of a write that a kill cut short
@@ -38,7 +57,7 @@ void RemoveLeftOverFiles(const QDir& dir) {
   const QFileInfoList entries =
       dir.entryInfoList({QStringLiteral("*") + QLatin1String(kLockSuffix),
                          QStringLiteral("*") + copy_suffix + QLatin1String(".*")},
-                        QDir::Files | QDir::Hidden);
+                        QDir::Files | QDir::Hidden | QDir::NoSymLinks);
   for (const QFileInfo& entry : entries) {
     const QString name = entry.fileName();
     if (name.contains(copy_suffix + QLatin1String(kBrokenSuffix)))
@@ -58,16 +77,16 @@ void RemoveLeftOverFiles(const QDir& dir) {
 
 bool OwnerRunning(const QString& copy_path) {
   const LockState state = LockStateOf(LockPathOf(copy_path));
-  return state == LockState::Held || state == LockState::Unknown;
+  return state == LockState::Held || state == LockState::Foreign || state == LockState::Unknown;
 }
 
 QList<OrphanedCopy> FindOrphanedCopies(const QString& folder) {
   QList<OrphanedCopy> copies;
   const QDir dir(folder);
-  const QFileInfoList entries =
-      dir.entryInfoList({QStringLiteral("*") + QLatin1String(kCopySuffix)}, QDir::Files);
+  const QFileInfoList entries = dir.entryInfoList(
+      {QStringLiteral("*") + QLatin1String(kCopySuffix)}, QDir::Files | QDir::NoSymLinks);
   for (const QFileInfo& entry : entries) {
-    if (!OwnerRunning(entry.filePath()))
+    if (IsPlainFile(entry.filePath()) && !OwnerRunning(entry.filePath()))
       copies.append({entry.filePath(), entry.lastModified()});
   }
   std::sort(copies.begin(), copies.end(),

@@ -12,11 +12,13 @@ struct OrphanedCopy {
   QDateTime written;  // the file's modification time
 };
 
-// Whether the editor that owns `copy_path` still runs: its lock file is there and locked.
+// Whether the editor that owns `copy_path` may still run: its lock file is there and locked,
+// or something other than a regular file stands in its place, which is then left alone.
 bool OwnerRunning(const QString& copy_path);
 
-// The copies in `folder` whose editors no longer run, the most recently written first. Lock
-// files left without a copy by ended editors are removed on the way.
+// The copies in `folder` whose editors no longer run, the most recently written first; only
+// regular files count, never links or FIFOs. Lock files left without a copy by ended editors
+// are removed on the way.
 QList<OrphanedCopy> FindOrphanedCopies(const QString& folder);
 
 // Removes an orphaned copy's lock file; its owner is gone.

@@ -1,14 +1,13 @@
 #include "recovery_copy.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QList>
 #include <QUrl>
 #include <cstring>
 
 #include "capacity.h"
+#include "copy_file.h"
 #include "file_header.h"
-#include "file_io.h"
 #include "matrix_file.h"
 
 namespace kletko {
@@ -114,17 +113,15 @@ std::optional<RecoveryCopy> DecodeRecoveryCopy(const QByteArray& bytes) {
   return copy;
 }
 
-bool WriteRecoveryCopy(const QString& path, const RecoveryCopy& copy) {
-  return static_cast<bool>(WriteFileSafely(path, [&copy](QIODevice& out) {
-    return WriteAll(out, EncodeRecoveryHead(copy)) && WriteAll(out, copy.matrix);
-  }));
+int WriteRecoveryCopy(const QString& path, const RecoveryCopy& copy) {
+  return WritePrivateFile(path, EncodeRecoveryHead(copy), copy.matrix);
 }
 
 std::optional<RecoveryCopy> ReadRecoveryCopy(const QString& path) {
-  QFile file(path);
-  if (OpenRegularFileForReading(file) != ReadError::None || file.size() > kLargestCopy)
+  const std::optional<QByteArray> bytes = ReadRegularFile(path, kLargestCopy);
+  if (!bytes)
     return std::nullopt;
-  return DecodeRecoveryCopy(file.readAll());
+  return DecodeRecoveryCopy(*bytes);
 }
 
 void ApplyRecoveryCopy(Document& document, const RecoveryCopy& copy) {

@@ -34,8 +34,10 @@ QByteArray EncodeRecoveryHead(const RecoveryCopy& copy);
 // Checks everything, the matrix part as fully as Open does; nothing when anything is wrong.
 std::optional<RecoveryCopy> DecodeRecoveryCopy(const QByteArray& bytes);
 
-// Writes through WriteFileSafely, so a copy is either the old one or the new one, whole.
-bool WriteRecoveryCopy(const QString& path, const RecoveryCopy& copy);
+// Writes a private file (mode 0600) that is either the old copy or the new one, whole, without
+// following a link at `path`. Returns 0 or the error number of what failed.
+int WriteRecoveryCopy(const QString& path, const RecoveryCopy& copy);
+// Reads a copy only from a regular file: a link, FIFO or device in its place is not opened.
 std::optional<RecoveryCopy> ReadRecoveryCopy(const QString& path);
 
 // Makes the copy the document: dimensions, cells, shapes, labels and path, and Modified, since

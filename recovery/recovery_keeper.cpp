@@ -39,17 +39,18 @@ RecoveryKeeper::State RecoveryKeeper::Current() const {
 }
 
 void RecoveryKeeper::Poll() {
+  CollectOutcome();
   if (!document_.Modified()) {
     if (copy_present_)
       RemoveCopy();
     unwritten_ = false;
     return;
   }
-  const State now = Current();
-  if (copy_present_ && now == written_) {
+  if (UpToDate()) {
     unwritten_ = false;
     return;
   }
+  const State now = Current();
   if (!unwritten_) {
     unwritten_ = true;
     since_first_unwritten_.start();
@@ -59,16 +60,22 @@ void RecoveryKeeper::Poll() {
     seen_ = now;
     since_last_change_.start();
   }
-  if (since_last_change_.elapsed() >= timing_.quiet_ms ||
-      since_first_unwritten_.elapsed() >= timing_.longest_ms)
+  const bool due = since_last_change_.elapsed() >= timing_.quiet_ms ||
+                   since_first_unwritten_.elapsed() >= timing_.longest_ms;
+  const bool resting = since_failure_.isValid() && since_failure_.elapsed() < timing_.retry_ms;
+  if (due && !resting)
     QueueWrite();
 }
 
 void RecoveryKeeper::QueueWrite() {
   // While the worker still writes the last snapshot, its memory is not to be touched, and fresh
   // memory for a second one would hold the user up: the copy waits for the next look instead.
-  if (!writer_.Idle() || !slot_.Claim())
+  if (!writer_.Idle())
     return;
+  if (!slot_.Claim()) {
+    Failed(slot_.LastError());
+    return;
+  }
   TakeSnapshot(document_, snapshot_);
   writer_.Write(slot_.CopyPath(), snapshot_);
   written_ = Current();
@@ -76,16 +83,42 @@ void RecoveryKeeper::QueueWrite() {
   unwritten_ = false;
 }
 
-void RecoveryKeeper::WriteNow() {
+void RecoveryKeeper::CollectOutcome() {
+  const int outcomes = writer_.WrittenCount() + writer_.FailedCount();
+  if (outcomes == outcomes_seen_ || !writer_.Idle())
+    return;
+  outcomes_seen_ = outcomes;
+  if (const int error = writer_.LastError(); error != 0)
+    Failed(error);
+  else
+    since_failure_.invalidate();
+}
+
+void RecoveryKeeper::Failed(int error) {
+  written_.reset();
+  since_failure_.start();
+  ++failed_attempts_;
+  if (failure_signalled_)
+    return;
+  failure_signalled_ = true;
+  emit CopiesFailing(slot_.Folder(), error);
+}
+
+int RecoveryKeeper::WriteNow() {
   timer_.stop();
   writer_.WaitUntilIdle();
-  if (!document_.Modified() || (copy_present_ && Current() == written_))
-    return;
+  CollectOutcome();
+  if (!document_.Modified() || UpToDate())
+    return 0;
   if (!slot_.Claim())
-    return;
-  WriteRecoveryCopy(slot_.CopyPath(), SnapshotOf(document_));
+    return slot_.LastError();
+  const int error = WriteRecoveryCopy(slot_.CopyPath(), SnapshotOf(document_));
+  if (error != 0)
+    return error;
   written_ = Current();
   copy_present_ = true;
+  since_failure_.invalidate();
+  return 0;
 }
 
 void RecoveryKeeper::Discard() {

@@ -7,9 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <cerrno>
+
+#include "copy_file.h"
 
 namespace kletko {
 
@@ -50,19 +52,23 @@ RecoverySlot::~RecoverySlot() {
 bool RecoverySlot::Claim() {
   if (lock_fd_ >= 0)
     return true;
-  if (!QDir().mkpath(folder_))
+  last_error_ = MakePrivateFolder(folder_);
+  if (last_error_ != 0)
     return false;
-  const QByteArray lock_path = QFile::encodeName(LockPathOf(copy_path_));
+  const QString lock_path = LockPathOf(copy_path_);
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const int fd = ::open(lock_path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const int fd = OpenLockFile(lock_path, true);
+    if (fd < 0) {
+      last_error_ = errno;
       return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, lock_path)) {
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, QFile::encodeName(lock_path))) {
       lock_fd_ = fd;
       return true;
     }
     ::close(fd);
   }
+  last_error_ = EAGAIN;
   return false;
 }
 

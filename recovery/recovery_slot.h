@@ -26,10 +26,12 @@ class RecoverySlot {
   const QString& Folder() const { return folder_; }
   const QString& CopyPath() const { return copy_path_; }
 
-  // Creates the folder and the lock file and takes the lock, once; nothing is created before
-  // the first copy is needed. Returns whether the lock is held.
+  // Creates the folder (mode 0700) and the lock file and takes the lock, once; nothing is
+  // created before the first copy is needed. Returns whether the lock is held.
   bool Claim();
   bool Claimed() const { return lock_fd_ >= 0; }
+  // Why the last Claim failed: an error number (ENOTDIR for a folder that is a file).
+  int LastError() const { return last_error_; }
   // Lets go of the lock and removes the lock file (at a normal end, after the copy is gone).
   void Release();
 
@@ -37,6 +39,7 @@ class RecoverySlot {
   QString folder_;
   QString copy_path_;
   int lock_fd_ = -1;
+  int last_error_ = 0;
 };
 
 }  // namespace kletko

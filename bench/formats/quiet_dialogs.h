@@ -16,6 +16,7 @@ class QuietDialogs : public UserDialogs {
 
   Answer Ask(const QString&, Buttons, const QString& = {}) override { return Answer::No; }
   void ShowError(const QString&) override { ++error_count_; }
+  void ShowWarning(const QString&) override {}
   QString ChooseFileToOpen(const QString&, const QString&) override { return file_name_; }
   QString ChooseFileToSave(const QString&, const QString&) override { return file_name_; }
   void ShowProgress() override {}

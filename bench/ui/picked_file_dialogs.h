@@ -22,6 +22,7 @@ class PickedFileDialogs : public UserDialogs {
     return Answer::No;
   }
   void ShowError(const QString& text) override { Report(text); }
+  void ShowWarning(const QString& text) override { Report(text); }
   QString ChooseFileToOpen(const QString&, const QString&) override { return file_name_; }
   QString ChooseFileToSave(const QString&, const QString&) override { return file_name_; }
 

@@ -18,10 +18,12 @@ QStringList ChildCopies(const QString& home) {
   return QDir(ChildRecoveryFolder(home)).entryList({QStringLiteral("*.recovery")}, QDir::Files);
 }
 
-ChildEditor::ChildEditor(const QString& home, const QStringList& arguments) {
+ChildEditor::ChildEditor(const QString& home, const QStringList& arguments,
+                         const QString& data_home) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("HOME"), home);
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QLatin1String("/data"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                     data_home.isEmpty() ? home + QLatin1String("/data") : data_home);
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QLatin1String("/config"));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process_.setProcessEnvironment(environment);

@@ -13,11 +13,11 @@ QString ChildRecoveryFolder(const QString& home);
 QStringList ChildCopies(const QString& home);
 
 // The test driver run as a child process, offscreen, with HOME, XDG_DATA_HOME and
-// XDG_CONFIG_HOME under `home`. The destructor kills it if it still runs, so no test leaves a
-// process behind.
+// XDG_CONFIG_HOME under `home` (the data folder elsewhere when `data_home` is given). The
+// destructor kills it if it still runs, so no test leaves a process behind.
 class ChildEditor {
  public:
-  ChildEditor(const QString& home, const QStringList& arguments);
+  ChildEditor(const QString& home, const QStringList& arguments, const QString& data_home = {});
   ~ChildEditor();
   ChildEditor(const ChildEditor&) = delete;
   ChildEditor& operator=(const ChildEditor&) = delete;

@@ -6,7 +6,7 @@
 //   --answers yn...   answers to the questions, in turn
 //   --edits N         random edits after start-up, one every 2 ms ("edit k"; "done" at the end)
 //   --seed S          the edits' seed
-//   --timing P,Q,L    the keeper's poll, quiet and longest wait in ms
+//   --timing P,Q,L[,R] the keeper's poll, quiet, longest wait and retry wait in ms
 //   --dump PATH       after start-up: write the document as a recovery copy to PATH, print the
 //                     caption and end normally
 #include <QApplication>
@@ -53,7 +53,8 @@ Options Parse(const QStringList& arguments) {
       options.seed = value.toUInt();
     } else if (name == QLatin1String("--timing")) {
       const QStringList parts = value.split(u',');
-      options.timing = {parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt()};
+      options.timing = {parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt(),
+                        parts.value(3, QStringLiteral("5000")).toInt()};
     } else if (name == QLatin1String("--dump")) {
       options.dump = value;
     }
@@ -87,20 +88,28 @@ int Run(int argc, char** argv) {
       Say(QStringLiteral("done"));
     }
   });
+  // Copies written and failed, and the questions and messages that come up while it runs.
   int copies_seen = 0;
+  int failures_seen = 0;
+  qsizetype calls_seen = 0;
   QTimer copy_watch;
   copy_watch.setInterval(5);
   QObject::connect(&copy_watch, &QTimer::timeout, [&] {
     const int written = session.Keeper().Writer().WrittenCount();
     if (written != copies_seen)
       Say(QStringLiteral("copies %1").arg(copies_seen = written));
+    const int failed = session.Keeper().FailedAttempts();
+    if (failed != failures_seen)
+      Say(QStringLiteral("failed %1").arg(failures_seen = failed));
+    for (; calls_seen < dialogs.calls.size(); ++calls_seen)
+      Say(QStringLiteral("call ") + dialogs.calls[calls_seen]);
   });
 
   QTimer::singleShot(0, &window, [&] {
     dialogs.calls.clear();  // the window's own start-up
     session.StartUp({});
-    for (const QString& call : dialogs.calls)
-      Say(QStringLiteral("call ") + call);
+    for (; calls_seen < dialogs.calls.size(); ++calls_seen)
+      Say(QStringLiteral("call ") + dialogs.calls[calls_seen]);
     Say(QStringLiteral("started"));
     if (!options.dump.isEmpty()) {
       WriteRecoveryCopy(options.dump, SnapshotOf(document));

@@ -42,7 +42,7 @@ TEST(RecoveryCopy, MatrixPartIsWhatSaveWrites) {
   QTemporaryDir dir;
   ASSERT_TRUE(WriteMatrixFile(dir.filePath("saved.mtx"), document));
   const QString copy_path = dir.filePath("copy.recovery");
-  ASSERT_TRUE(WriteRecoveryCopy(copy_path, SnapshotOf(document)));
+  ASSERT_EQ(WriteRecoveryCopy(copy_path, SnapshotOf(document)), 0);
   const QByteArray copy = ReadAll(copy_path);
   const QByteArray saved = ReadAll(dir.filePath("saved.mtx"));
   ASSERT_GT(saved.size(), 51200);
@@ -67,7 +67,7 @@ TEST(RecoveryCopy, RoundTripRestoresTheWholeDocument) {
     before.SetFilePath(c.path);
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(1'700'000'123'456, Qt::UTC);
     QTemporaryDir dir;
-    ASSERT_TRUE(WriteRecoveryCopy(dir.filePath("c.recovery"), SnapshotOf(before, time)));
+    ASSERT_EQ(WriteRecoveryCopy(dir.filePath("c.recovery"), SnapshotOf(before, time)), 0);
     const auto copy = ReadRecoveryCopy(dir.filePath("c.recovery"));
     ASSERT_TRUE(copy.has_value());
     EXPECT_EQ(copy->time, time);
@@ -91,7 +91,7 @@ TEST(RecoveryCopy, LargestMatrixRoundTrips) {
   before.Geometry().SetLayerCount(kMaxLayers);
   before.SetCell(kMaxColumns, kMaxRows, kMaxLayers, 201);
   QTemporaryDir dir;
-  ASSERT_TRUE(WriteRecoveryCopy(dir.filePath("big.recovery"), SnapshotOf(before)));
+  ASSERT_EQ(WriteRecoveryCopy(dir.filePath("big.recovery"), SnapshotOf(before)), 0);
   const auto copy = ReadRecoveryCopy(dir.filePath("big.recovery"));
   ASSERT_TRUE(copy.has_value());
   Document after;

@@ -3,6 +3,8 @@
 // two editors at once keep their copies apart.
 #include <signal.h>
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +12,7 @@
 
 #include "child_editor.h"
 #include "random_edits.h"
+#include "tiny_file_system.h"
 
 namespace kletko::testing {
 namespace {
@@ -106,6 +109,52 @@ class RecoveryProcessTest : public QObject {
     QSettings store(home.filePath("config/Клеткограф/Клеткограф.conf"), QSettings::IniFormat);
     for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
       QVERIFY2(store.contains(QStringLiteral("Settings/") + key), key);
+  }
+
+  // A full disk: the copies fail, the user is told once, and the copy is written as soon as
+  // space is back, by the next attempt or by a termination signal.
+  void failedCopiesAreWrittenOnceSpaceIsBack_data() {
+    QTest::addColumn<bool>("by_signal");
+    QTest::newRow("by the next attempt") << false;
+    QTest::newRow("by SIGTERM") << true;
+  }
+  void failedCopiesAreWrittenOnceSpaceIsBack() {
+    QFETCH(bool, by_signal);
+    TinyFileSystem tiny(512);
+    if (tiny.Path().isEmpty())
+      QSKIP(qPrintable(tiny.Why()));
+    QTemporaryDir home;
+    const QString data = tiny.Path() + QLatin1String("/data");
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(tiny.Fill());
+    // Attempts every 50 ms, or after a failure none for ten minutes, so only the signal writes.
+    const QString retry = by_signal ? QStringLiteral("600000") : QStringLiteral("50");
+    ChildEditor child(home.path(),
+                      {"--edits", "40", "--seed", "4", "--timing", "20,30,100," + retry}, data);
+    QVERIFY(child.WaitForLine("done", kWait) >= 0);
+    QVERIFY(child.WaitForLine(by_signal ? "failed 1" : "failed 3", kWait) >= 0);
+    QVERIFY(child.WaitForLine("call Warning|", kWait) >= 0);
+    QVERIFY(child.WaitForLine("copies", 300) < 0);
+    const QStringList warnings = child.Lines().filter(QRegularExpression("^call Warning\\|"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains(data + QLatin1String("/kletkograf/recovery")),
+             qPrintable(warnings[0]));
+    QVERIFY(warnings[0].contains(QStringLiteral("на диске нет места")));
+
+    tiny.Free();
+    if (by_signal) {
+      child.Signal(SIGTERM);
+      QVERIFY(child.WaitForEnd());
+      QCOMPARE(child.ExitCode(), 128 + SIGTERM);
+    } else {
+      QVERIFY(child.WaitForLine("copies 1", kWait) >= 0);
+    }
+    const QString folder = data + QLatin1String("/kletkograf/recovery");
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const auto copy = ReadRecoveryCopy(folder + u'/' + copies[0]);
+    QVERIFY(copy.has_value());
+    QCOMPARE(MatchingEditCount(*copy, 4, 40), 40);
   }
 
   void signalWithoutChangesLeavesNoCopy() {

@@ -31,6 +31,10 @@ void ScriptedDialogs::ShowError(const QString& text) {
   calls << QStringLiteral("Error|") + text;
 }
 
+void ScriptedDialogs::ShowWarning(const QString& text) {
+  calls << QStringLiteral("Warning|") + text;
+}
+
 QString ScriptedDialogs::ChooseFileToOpen(const QString& title, const QString& filter) {
   calls << QStringLiteral("Open|%1|%2").arg(title, filter);
   QString name;

@@ -21,6 +21,7 @@ class ScriptedDialogs : public UserDialogs {
 
   Answer Ask(const QString& text, Buttons buttons, const QString& title = {}) override;
   void ShowError(const QString& text) override;
+  void ShowWarning(const QString& text) override;
   QString ChooseFileToOpen(const QString& title, const QString& filter) override;
   QString ChooseFileToSave(const QString& title, const QString& filter) override;
   void ShowProgress() override;

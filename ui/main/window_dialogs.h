@@ -24,6 +24,7 @@ class WindowDialogs : public UserDialogs {
     return backend_.Ask(text, buttons, title);
   }
   void ShowError(const QString& text) override { backend_.ShowError(text); }
+  void ShowWarning(const QString& text) override { backend_.ShowWarning(text); }
   QString ChooseFileToOpen(const QString& title, const QString& filter) override {
     return backend_.ChooseFileToOpen(title, filter);
   }

@@ -69,6 +69,15 @@ void QtUserDialogs::ShowError(const QString& text) {
   box.exec();
 }
 
+void QtUserDialogs::ShowWarning(const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(texts::kProgramTitle), text,
+                              QMessageBox::Ok, owner_);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+}
+
 QString QtUserDialogs::ChooseFileToOpen(const QString& title, const QString& filter) {
   return ChooseFile(title, filter, true);
 }
