@@ -5,11 +5,12 @@ namespace kletko::editor_texts {
 
 inline constexpr char kProgram[] = "kletkograf";
 
-inline constexpr char kUsage[] = "Использование: kletkograf [ФАЙЛ.mtx]\n";
+inline constexpr char kUsage[] = "Использование: kletkograf [ФАЙЛ.mtx | ФАЙЛ.tls]\n";
 inline constexpr char kHelp[] =
     "Клеткограф — редактор байтовых матриц.\n"
     "\n"
     "  ФАЙЛ.mtx       открыть файл матрицы при запуске\n"
+    "  ФАЙЛ.tls       загрузить условные обозначения при запуске\n"
     "  -h, --help     показать эту справку и выйти\n"
     "  -v, --version  показать версию и выйти\n"
     "\n"

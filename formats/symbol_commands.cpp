@@ -20,6 +20,10 @@ bool LoadSymbolFileCommand(Document& document, UserDialogs& ui) {
       ui.ChooseFileToOpen(Text(texts::kOpenDialogTitle), Text(texts::kSymbolFilter));
   if (path.isEmpty())
     return false;
+  return LoadSymbolFile(document, ui, path);
+}
+
+bool LoadSymbolFile(Document& document, UserDialogs& ui, const QString& path) {
   const SymbolFileRead read = ReadSymbolFile(path);
   if (ReportReadFailure(ui, read.error))
     return false;

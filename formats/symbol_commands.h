@@ -11,6 +11,8 @@ namespace kletko {
 bool SaveSymbolFileCommand(Document& document, UserDialogs& ui);
 // Loads a symbol file: its dimensions and shapes; marks the document modified.
 bool LoadSymbolFileCommand(Document& document, UserDialogs& ui);
+// The load's second half, once `path` is chosen: the same checks, messages and progress.
+bool LoadSymbolFile(Document& document, UserDialogs& ui, const QString& path);
 // Asks, then clears every shape; marks the document modified when something was cleared.
 // Redraws the palette whatever the answer.
 bool ClearAllSymbolsCommand(Document& document, UserDialogs& ui);

@@ -54,7 +54,7 @@ class EditorProcessTest : public QObject {
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QString>("out");  // the start of standard output
     QTest::addColumn<QString>("err");  // a part of standard error; empty: nothing at all
-    const QString usage = QStringLiteral("Использование: kletkograf [ФАЙЛ.mtx]\n");
+    const QString usage = QStringLiteral("Использование: kletkograf [ФАЙЛ.mtx | ФАЙЛ.tls]\n");
     const QString version = QStringLiteral("Клеткограф " KLETKO_VERSION "\n");
     const QString way_out = QStringLiteral("xvfb-run -a kletkograf\n");
 

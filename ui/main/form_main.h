@@ -48,8 +48,10 @@ class FormMain : public QMainWindow {
   void UpdateCaption();
 
   void RunCommand(MainCommand command);
-  // Opens a file named on the command line, as Open does once a name is chosen: the same
-  // checks, messages and progress window; a file that fails leaves the document as it was.
+  // Opens a file named on the command line. A matrix file opens as Open does: first the
+  // question about unsaved changes (work restored from a recovery copy), then the same checks,
+  // messages and progress window; a file that fails leaves the document as it was. A symbol
+  // file is loaded as the symbols menu loads one. Returns whether the file was taken in.
   bool OpenAtStartUp(const QString& path);
   // A toolbar click, by the button's key.
   void DispatchToolbarKey(const QString& key);
@@ -100,7 +102,7 @@ class FormMain : public QMainWindow {
   void SyncSavedState();
   void AfterUndoOrRedo(bool symbols_touched);
 
-  bool ConfirmClose();
+  bool ConfirmDiscardWork();
   void CloseOtherWindows();
   void OpenModal(QDialog* dialog);
   void ShowHelp();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "document_file_kind.h"
 #include "export_command.h"
 #include "file_commands.h"
 #include "form_about.h"
@@ -95,10 +96,20 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
 }
 
 bool FormMain::OpenAtStartUp(const QString& path) {
-  if (!OpenMatrixFile(document_, *dialogs_, path))
+  if (GuessDocumentFileKind(path) == DocumentFileKind::Symbols) {
+    bool loaded = false;
+    RecordSnapshotOf([&] { loaded = LoadSymbolFile(document_, *dialogs_, path); });
+    SyncSavedState();
+    return loaded;
+  }
+  // Work restored from a recovery copy is not replaced without the question Open asks.
+  if (!ConfirmDiscardWork())
     return false;
-  history_.Clear();
-  return true;
+  const bool opened = OpenMatrixFile(document_, *dialogs_, path);
+  if (opened)
+    history_.Clear();
+  SyncSavedState();
+  return opened;
 }
 
 void FormMain::DispatchToolbarKey(const QString& key) {
@@ -133,9 +144,9 @@ void FormMain::ShowHelp() {
   help_window_->activateWindow();
 }
 
-// Unsaved work is offered for saving, as New does; Cancel, or a save that did not complete,
-// keeps the program running.
-bool FormMain::ConfirmClose() {
+// Unsaved work is offered for saving, as Open does; Cancel, or a save that did not complete,
+// keeps it (and the program running).
+bool FormMain::ConfirmDiscardWork() {
   return ConfirmDiscard(document_, *dialogs_, QString(),
                         [this] { return SaveCommand(document_, *dialogs_); });
 }
@@ -157,7 +168,7 @@ void FormMain::CloseOtherWindows() {
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
-  if (!ConfirmClose()) {
+  if (!ConfirmDiscardWork()) {
     event->ignore();
     return;
   }
