@@ -21,6 +21,10 @@ uid_t NobodyUid() {
   return entry != nullptr ? entry->pw_uid : 65534;
 }
 
+QString FillerOf(const QString& mount_point) {
+  return mount_point + QStringLiteral("/.filler");
+}
+
 }  // namespace
 
 int OpenFileCount() {
@@ -98,7 +102,7 @@ SmallFileSystem::~SmallFileSystem() {
 }
 
 bool SmallFileSystem::FillUp() {
-  const QByteArray path = QFile::encodeName(mount_point_ + QStringLiteral("/.filler"));
+  const QByteArray path = QFile::encodeName(FillerOf(mount_point_));
   const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0)
     return false;
@@ -111,6 +115,10 @@ bool SmallFileSystem::FillUp() {
   }
   close(fd);
   return full;
+}
+
+void SmallFileSystem::Drain() {
+  QFile::remove(FillerOf(mount_point_));
 }
 
 }  // namespace kletko::testing

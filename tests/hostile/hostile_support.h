@@ -65,6 +65,8 @@ class SmallFileSystem {
   QString Problem() const { return problem_; }
   // Writes a filler file until no byte more fits. Returns whether the space ran out.
   bool FillUp();
+  // Removes the filler file: the space is back.
+  void Drain();
 
  private:
   QString mount_point_;

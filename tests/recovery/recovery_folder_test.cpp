@@ -10,10 +10,10 @@
 #include <QThread>
 #include <cerrno>
 
+#include "hostile_support.h"
 #include "random_edits.h"
 #include "recovery_keeper.h"
 #include "special_files.h"
-#include "tiny_file_system.h"
 
 namespace kletko::testing {
 namespace {
@@ -85,16 +85,17 @@ TEST(RecoveryFolder, CopiesAreReadOnlyFromRegularFiles) {
 // retry wait, is signalled once, and is written once space is back, by the next attempt or
 // at once for a termination signal.
 TEST(RecoveryFolder, FailedCopiesAreTriedAgainOnceSpaceIsBack) {
-  TinyFileSystem tiny(256);
-  if (tiny.Path().isEmpty())
-    GTEST_SKIP() << tiny.Why().toStdString();
-  const QString folder = tiny.Path() + QLatin1String("/recovery");
+  QTemporaryDir dir;
+  SmallFileSystem tiny(dir.path(), 256 * 1024);
+  if (!tiny.Mounted())
+    GTEST_SKIP() << "no tmpfs can be mounted here: " << tiny.Problem().toStdString();
+  const QString folder = dir.filePath("recovery");
   Document document;
   PrepareRandomDocument(document);
   RecoveryKeeper keeper(document, folder, {10, 0, 0, 200});
   QSignalSpy failing(&keeper, &RecoveryKeeper::CopiesFailing);
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(tiny.Fill());
+  ASSERT_TRUE(tiny.FillUp());
   QRandomGenerator random(71);
 
   ApplyRandomEdit(document, random);
@@ -113,7 +114,7 @@ TEST(RecoveryFolder, FailedCopiesAreTriedAgainOnceSpaceIsBack) {
   EXPECT_EQ(failing[0][1].toInt(), ENOSPC);
   EXPECT_FALSE(QFile::exists(keeper.CopyPath()));
 
-  tiny.Free();
+  tiny.Drain();
   QThread::msleep(250);
   Settle(keeper);
   Settle(keeper);
@@ -121,14 +122,14 @@ TEST(RecoveryFolder, FailedCopiesAreTriedAgainOnceSpaceIsBack) {
   EXPECT_EQ(ReadRecoveryCopy(keeper.CopyPath())->matrix, SnapshotOf(document).matrix);
 
   // Full again: the next copy fails; a termination signal right after space is back writes it.
-  ASSERT_TRUE(tiny.Fill());
+  ASSERT_TRUE(tiny.FillUp());
   ApplyRandomEdit(document, random);
   QThread::msleep(250);
   Settle(keeper);
   Settle(keeper);
   EXPECT_EQ(keeper.FailedAttempts(), 3);
   EXPECT_EQ(keeper.WriteNow(), ENOSPC);
-  tiny.Free();
+  tiny.Drain();
   EXPECT_EQ(keeper.WriteNow(), 0);
   EXPECT_EQ(ReadRecoveryCopy(keeper.CopyPath())->matrix, SnapshotOf(document).matrix);
   EXPECT_EQ(failing.size(), 1);

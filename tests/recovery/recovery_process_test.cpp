@@ -11,8 +11,8 @@
 #include <QThread>
 
 #include "child_editor.h"
+#include "hostile_support.h"
 #include "random_edits.h"
-#include "tiny_file_system.h"
 
 namespace kletko::testing {
 namespace {
@@ -120,13 +120,13 @@ class RecoveryProcessTest : public QObject {
   }
   void failedCopiesAreWrittenOnceSpaceIsBack() {
     QFETCH(bool, by_signal);
-    TinyFileSystem tiny(512);
-    if (tiny.Path().isEmpty())
-      QSKIP(qPrintable(tiny.Why()));
     QTemporaryDir home;
-    const QString data = tiny.Path() + QLatin1String("/data");
+    const QString data = home.filePath("data");
     QVERIFY(QDir().mkpath(data));
-    QVERIFY(tiny.Fill());
+    SmallFileSystem tiny(data, 512 * 1024);
+    if (!tiny.Mounted())
+      QSKIP(qPrintable("no tmpfs can be mounted here: " + tiny.Problem()));
+    QVERIFY(tiny.FillUp());
     // Attempts every 50 ms, or after a failure none for ten minutes, so only the signal writes.
     const QString retry = by_signal ? QStringLiteral("600000") : QStringLiteral("50");
     ChildEditor child(home.path(),
@@ -141,7 +141,7 @@ class RecoveryProcessTest : public QObject {
              qPrintable(warnings[0]));
     QVERIFY(warnings[0].contains(QStringLiteral("на диске нет места")));
 
-    tiny.Free();
+    tiny.Drain();
     if (by_signal) {
       child.Signal(SIGTERM);
       QVERIFY(child.WaitForEnd());

@@ -287,8 +287,10 @@ class HistoryTests : public QObject {
     QVERIFY(!f.document.Modified());
     QVERIFY(f.dialogs.unexpected.isEmpty());
 
-    // A file named at start-up opens with a fresh history as well.
+    // A file named at start-up opens with a fresh history as well, once the work before it
+    // is let go.
     Stroke(f, 4);
+    f.dialogs.answers.push_back(Answer::No);
     QVERIFY(f.window->OpenAtStartUp(good));
     QCOMPARE(f.window->UndoHistory().Count(), 0);
     QVERIFY(!f.window->OpenAtStartUp(bad));
