@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "document.h"
+
+namespace kletko::samples {
+
+// Fill a fresh document with a level: its dimensions, its cells and its symbols.
+void MakeDungeon(Document& document);
+void MakeOverworld(Document& document);
+void MakeStressLevel(Document& document);
+
+// The sample levels in the order a newcomer should open them; each is written as NAME.mtx and,
+// for loading its symbols into another level, NAME.tls.
+struct SampleLevel {
+  const char* name;
+  void (*make)(Document& document);
+};
+inline constexpr std::array<SampleLevel, 3> kSampleLevels = {{
+    {"dungeon", MakeDungeon},
+    {"overworld", MakeOverworld},
+    {"stress", MakeStressLevel},
+}};
+
+// Writes the files of every sample level into `folder`, which must exist. Returns the path of
+// the file that could not be written, or an empty text.
+QString WriteSampleLevels(const QString& folder);
+
+}  // namespace kletko::samples
