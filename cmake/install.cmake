@@ -25,4 +25,8 @@ install(FILES README.md LICENSE THIRD-PARTY.md DESTINATION ${kletko_doc_dir})
 install(DIRECTORY docs/ DESTINATION ${kletko_doc_dir}/docs
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 
+# The sample levels with their symbol files, for a first look and for trying the editor's speed.
+install(DIRECTORY samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kletkograf/samples
+        FILES_MATCHING PATTERN "*.mtx" PATTERN "*.tls")
+
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

@@ -1,6 +1,7 @@
 # Installs the build tree into a temporary DESTDIR under a prefix of its own and checks that
 # exactly the expected files arrive, that the icons are PNG pictures of their sizes, that the
-# README's links into docs/ resolve and that the installed editor runs.
+# copied files (the samples among them) equal their sources, that the README's links into docs/
+# resolve and that the installed editor runs.
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
 set(prefix /opt/kletkograf-check)
@@ -47,9 +48,12 @@ foreach(size 16 32 48 256)
   endif()
 endforeach()
 
+file(GLOB sample_pairs RELATIVE ${SOURCE_DIR}/samples ${SOURCE_DIR}/samples/*.mtx
+     ${SOURCE_DIR}/samples/*.tls)
+list(TRANSFORM sample_pairs REPLACE "^(.+)$" "samples/\\1|share/kletkograf/samples/\\1")
 foreach(pair "desktop/kletkograf.desktop|share/applications/kletkograf.desktop"
              "desktop/kletkograf-mime.xml|share/mime/packages/kletkograf.xml"
-             "LICENSE|share/doc/kletkograf/LICENSE")
+             "LICENSE|share/doc/kletkograf/LICENSE" ${sample_pairs})
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 target)

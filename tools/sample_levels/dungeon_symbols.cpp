@@ -36,11 +36,16 @@ void DrawBuilding(Document& document) {
   document.SetShapes(kWall, Draw(kStoneBlocks));
 
   constexpr Shape kPillarShapes[] = {
-      Fill(kLightGrey, 64, 24, 191, 47),    // capital
-      Fill(kLightGrey, 84, 48, 171, 207),   // shaft
-      Fill(kWhite, 84, 48, 103, 207),       // lit side
-      Fill(kDarkGrey, 152, 48, 171, 207),   // shaded side
-      Fill(kLightGrey, 64, 208, 191, 231),  // base
+      // capital
+      Fill(kLightGrey, 64, 24, 191, 47),
+      // shaft
+      Fill(kLightGrey, 84, 48, 171, 207),
+      // lit side
+      Fill(kWhite, 84, 48, 103, 207),
+      // shaded side
+      Fill(kDarkGrey, 152, 48, 171, 207),
+      // base
+      Fill(kLightGrey, 64, 208, 191, 231),
       Line(kDarkGrey, 64, 231, 191, 231),
   };
   document.SetShapes(kPillar, DrawOver(kFlagstones, kPillarShapes));
@@ -135,40 +140,55 @@ void DrawDoorsAndFinds(Document& document) {
   document.SetShapes(kGold, DrawOver(kFlagstones, kGoldShapes));
 
   constexpr Shape kPotionShapes[] = {
-      Fill(kBrown, 104, 24, 151, 47),      // cork
-      Fill(kLightGrey, 112, 48, 143, 87),  // neck
-      Fill(kLightGrey, 64, 88, 191, 223),  // glass
-      Fill(kLightRed, 72, 120, 183, 215),  // potion
-      Fill(kWhite, 84, 132, 95, 183),      // gleam
+      // cork
+      Fill(kBrown, 104, 24, 151, 47),
+      // neck
+      Fill(kLightGrey, 112, 48, 143, 87),
+      // glass
+      Fill(kLightGrey, 64, 88, 191, 223),
+      // potion
+      Fill(kLightRed, 72, 120, 183, 215),
+      // gleam
+      Fill(kWhite, 84, 132, 95, 183),
       Line(kRed, 72, 215, 183, 215),
   };
   document.SetShapes(kPotion, DrawOver(kFlagstones, kPotionShapes));
 
   constexpr Shape kSwordShapes[] = {
-      Fill(kWhite, 116, 16, 139, 167),  // blade
-      Fill(kLightGrey, 128, 16, 139, 167), Line(kLightGrey, 116, 16, 127, 4),
-      Line(kLightGrey, 139, 16, 128, 4),   Fill(kYellow, 80, 168, 175, 183),  // guard
-      Fill(kBrown, 118, 184, 137, 223),                                       // grip
-      Fill(kYellow, 112, 224, 143, 243),                                      // pommel
+      // blade
+      Fill(kWhite, 116, 16, 139, 167),
+      Fill(kLightGrey, 128, 16, 139, 167),
+      Line(kLightGrey, 116, 16, 127, 4),
+      Line(kLightGrey, 139, 16, 128, 4),
+      // guard, grip, pommel
+      Fill(kYellow, 80, 168, 175, 183),
+      Fill(kBrown, 118, 184, 137, 223),
+      Fill(kYellow, 112, 224, 143, 243),
   };
   document.SetShapes(kSword, DrawOver(kFlagstones, kSwordShapes));
 }
 
 void DrawCreatures(Document& document) {
   document.SetShapes(kHero, DrawOver(kFlagstones, kHeroFigure));
-  document.SetShapes(
-      kSkeleton,
-      DrawOver(kFlagstones,
-               {
-                   Fill(kWhite, 100, 16, 155, 67),  // skull
-                   Fill(kBlack, 108, 32, 123, 47), Fill(kBlack, 132, 32, 147, 47),
-                   Line(kBlack, 112, 60, 143, 60), Line(kWhite, 127, 68, 127, 168),  // spine
-                   Line(kWhite, 92, 92, 163, 92), Line(kWhite, 96, 112, 159, 112),
-                   Line(kWhite, 100, 132, 155, 132), Line(kWhite, 92, 88, 64, 156),
-                   Line(kWhite, 163, 88, 191, 156),                                    // arms
-                   Line(kWhite, 100, 168, 155, 168),                                   // hips
-                   Line(kWhite, 104, 168, 92, 236), Line(kWhite, 151, 168, 163, 236),  // legs
-               }));
+  constexpr Shape kSkeletonShapes[] = {
+      // skull
+      Fill(kWhite, 100, 16, 155, 67),
+      Fill(kBlack, 108, 32, 123, 47),
+      Fill(kBlack, 132, 32, 147, 47),
+      Line(kBlack, 112, 60, 143, 60),
+      // spine and ribs
+      Line(kWhite, 127, 68, 127, 168),
+      Line(kWhite, 92, 92, 163, 92),
+      Line(kWhite, 96, 112, 159, 112),
+      Line(kWhite, 100, 132, 155, 132),
+      // arms, hips, legs
+      Line(kWhite, 92, 88, 64, 156),
+      Line(kWhite, 163, 88, 191, 156),
+      Line(kWhite, 100, 168, 155, 168),
+      Line(kWhite, 104, 168, 92, 236),
+      Line(kWhite, 151, 168, 163, 236),
+  };
+  document.SetShapes(kSkeleton, DrawOver(kFlagstones, kSkeletonShapes));
   constexpr Shape kSlimeShapes[] = {
       Fill(kLightGreen, 96, 80, 159, 111),  Fill(kLightGreen, 64, 112, 191, 143),
       Fill(kLightGreen, 40, 144, 215, 215), Fill(kGreen, 40, 200, 215, 215),
@@ -178,11 +198,15 @@ void DrawCreatures(Document& document) {
   document.SetShapes(kSlime, DrawOver(kFlagstones, kSlimeShapes));
 
   constexpr Shape kRatShapes[] = {
-      Fill(kBrown, 64, 136, 175, 191),  // body
+      // body
+      Fill(kBrown, 64, 136, 175, 191),
       Fill(kBrown, 96, 120, 159, 135),
-      Fill(kBrown, 176, 128, 215, 175),         // head
-      Fill(kBrown, 216, 148, 231, 167),         // snout
-      Fill(kLightMagenta, 180, 108, 195, 127),  // ear
+      // head
+      Fill(kBrown, 176, 128, 215, 175),
+      // snout
+      Fill(kBrown, 216, 148, 231, 167),
+      // ear
+      Fill(kLightMagenta, 180, 108, 195, 127),
       Dot(kLightRed, 204, 144),
       Dot(kLightRed, 205, 144),
       Line(kLightMagenta, 64, 172, 28, 188),
@@ -193,24 +217,39 @@ void DrawCreatures(Document& document) {
   document.SetShapes(kRat, DrawOver(kFlagstones, kRatShapes));
 
   constexpr Shape kBatShapes[] = {
-      Fill(kMagenta, 32, 88, 111, 127),       Fill(kMagenta, 16, 64, 47, 103),  // wings
-      Fill(kMagenta, 144, 88, 223, 127),      Fill(kMagenta, 208, 64, 239, 103),
-      Fill(kBlack, 48, 116, 63, 127),         Fill(kBlack, 80, 116, 95, 127),  // scallops
-      Fill(kBlack, 160, 116, 175, 127),       Fill(kBlack, 192, 116, 207, 127),
-      Fill(kLightMagenta, 108, 84, 147, 151),  // body
-      Fill(kLightMagenta, 108, 68, 115, 83),  Fill(kLightMagenta, 140, 68, 147, 83),
-      Fill(kLightRed, 116, 96, 123, 103),     Fill(kLightRed, 132, 96, 139, 103),
+      // wings with scalloped edges
+      Fill(kMagenta, 32, 88, 111, 127),
+      Fill(kMagenta, 16, 64, 47, 103),
+      Fill(kMagenta, 144, 88, 223, 127),
+      Fill(kMagenta, 208, 64, 239, 103),
+      Fill(kBlack, 48, 116, 63, 127),
+      Fill(kBlack, 80, 116, 95, 127),
+      Fill(kBlack, 160, 116, 175, 127),
+      Fill(kBlack, 192, 116, 207, 127),
+      // body, ears, eyes
+      Fill(kLightMagenta, 108, 84, 147, 151),
+      Fill(kLightMagenta, 108, 68, 115, 83),
+      Fill(kLightMagenta, 140, 68, 147, 83),
+      Fill(kLightRed, 116, 96, 123, 103),
+      Fill(kLightRed, 132, 96, 139, 103),
   };
   document.SetShapes(kBat, DrawOver(kFlagstones, kBatShapes));
 
   constexpr Shape kOrcShapes[] = {
-      Fill(kGreen, 96, 24, 159, 79),                                          // head
-      Fill(kLightRed, 108, 40, 119, 51),  Fill(kLightRed, 136, 40, 147, 51),  // eyes
-      Fill(kWhite, 104, 64, 111, 79),     Fill(kWhite, 144, 64, 151, 79),     // tusks
-      Fill(kBrown, 80, 84, 175, 167),                                         // leather
-      Fill(kGreen, 56, 88, 79, 155),      Fill(kGreen, 176, 88, 199, 155),    // arms
-      Fill(kDarkGrey, 88, 168, 119, 231), Fill(kDarkGrey, 136, 168, 167, 231),
-      Line(kBrown, 212, 32, 212, 200),  // axe
+      // head: red eyes, white tusks
+      Fill(kGreen, 96, 24, 159, 79),
+      Fill(kLightRed, 108, 40, 119, 51),
+      Fill(kLightRed, 136, 40, 147, 51),
+      Fill(kWhite, 104, 64, 111, 79),
+      Fill(kWhite, 144, 64, 151, 79),
+      // leather, arms, legs
+      Fill(kBrown, 80, 84, 175, 167),
+      Fill(kGreen, 56, 88, 79, 155),
+      Fill(kGreen, 176, 88, 199, 155),
+      Fill(kDarkGrey, 88, 168, 119, 231),
+      Fill(kDarkGrey, 136, 168, 167, 231),
+      // axe
+      Line(kBrown, 212, 32, 212, 200),
       Fill(kLightGrey, 214, 32, 243, 87),
   };
   document.SetShapes(kOrc, DrawOver(kFlagstones, kOrcShapes));
@@ -233,9 +272,12 @@ void DrawCreatures(Document& document) {
       Line(kLightGrey, 155, 128, 231, 120),
       Line(kLightGrey, 155, 144, 223, 184),
       Line(kLightGrey, 147, 160, 199, 224),
-      Fill(kRed, 96, 104, 159, 183),        // body
-      Fill(kRed, 108, 72, 147, 103),        // head
-      Fill(kLightRed, 116, 128, 139, 159),  // mark
+      // body
+      Fill(kRed, 96, 104, 159, 183),
+      // head
+      Fill(kRed, 108, 72, 147, 103),
+      // mark
+      Fill(kLightRed, 116, 128, 139, 159),
       Dot(kYellow, 118, 84),
       Dot(kYellow, 137, 84),
   };
@@ -254,18 +296,26 @@ void DrawTrapsAndClutter(Document& document) {
   document.SetShapes(kSpikes, DrawOver(kFlagstones, kSpikesShapes));
 
   constexpr Shape kTorchShapes[] = {
-      Fill(kBrown, 118, 120, 137, 207),     // handle
-      Fill(kDarkGrey, 104, 196, 151, 207),  // bracket
-      Fill(kLightRed, 104, 56, 151, 119),   // flame
-      Fill(kYellow, 116, 72, 139, 119),    Fill(kWhite, 124, 96, 131, 115),
+      // handle
+      Fill(kBrown, 118, 120, 137, 207),
+      // bracket
+      Fill(kDarkGrey, 104, 196, 151, 207),
+      // flame
+      Fill(kLightRed, 104, 56, 151, 119),
+      Fill(kYellow, 116, 72, 139, 119),
+      Fill(kWhite, 124, 96, 131, 115),
   };
   document.SetShapes(kTorch, DrawOver(kStoneBlocks, kTorchShapes));
 
   constexpr Shape kBonesShapes[] = {
-      Line(kWhite, 48, 200, 208, 152),  Line(kWhite, 48, 204, 208, 156),
-      Line(kWhite, 56, 148, 200, 212),  Line(kWhite, 56, 152, 200, 216),
-      Fill(kWhite, 88, 64, 151, 119),  // skull
-      Fill(kBlack, 96, 80, 111, 95),    Fill(kBlack, 128, 80, 143, 95),
+      Line(kWhite, 48, 200, 208, 152),
+      Line(kWhite, 48, 204, 208, 156),
+      Line(kWhite, 56, 148, 200, 212),
+      Line(kWhite, 56, 152, 200, 216),
+      // skull
+      Fill(kWhite, 88, 64, 151, 119),
+      Fill(kBlack, 96, 80, 111, 95),
+      Fill(kBlack, 128, 80, 143, 95),
       Line(kBlack, 104, 108, 135, 108),
   };
   document.SetShapes(kBones, DrawOver(kFlagstones, kBonesShapes));

@@ -7,16 +7,24 @@ namespace kletko::samples {
 
 // A knight in blue with a shield and a raised sword.
 inline constexpr Shape kHeroFigure[] = {
-    Fill(kLightGrey, 100, 16, 155, 71),                                   // helmet
-    Line(kBlack, 108, 44, 147, 44),                                       // visor slit
-    Fill(kLightBlue, 88, 76, 167, 167),                                   // tunic
-    Fill(kBrown, 88, 136, 167, 147),                                      // belt
-    Fill(kLightBlue, 60, 80, 83, 143),                                    // arms
-    Fill(kLightBlue, 172, 80, 195, 143), Fill(kBlue, 96, 168, 119, 231),  // legs
-    Fill(kBlue, 136, 168, 159, 231),     Fill(kYellow, 28, 96, 75, 167),  // shield with a red cross
-    Fill(kLightRed, 48, 104, 55, 159),   Fill(kLightRed, 36, 124, 67, 131),
-    Line(kWhite, 208, 24, 208, 136),  // sword
-    Line(kYellow, 192, 128, 224, 128),
+    // helmet with its visor slit
+    Fill(kLightGrey, 100, 16, 155, 71),
+    Line(kBlack, 108, 44, 147, 44),
+    // tunic with a belt, arms, legs
+    Fill(kLightBlue, 88, 76, 167, 167),
+    Fill(kBrown, 88, 136, 167, 147),
+    Fill(kLightBlue, 60, 80, 83, 143),
+    Fill(kLightBlue, 172, 80, 195, 143),
+    Fill(kBlue, 96, 168, 119, 231),
+    Fill(kBlue, 136, 168, 159, 231),
+    // shield with a red cross
+    Fill(kYellow, 28, 96, 75, 167),
+    Fill(kLightRed, 48, 104, 55, 159),
+    Fill(kLightRed, 36, 124, 67, 131),
+    // sword: blade, guard, grip
+    Fill(kWhite, 204, 16, 211, 127),
+    Fill(kYellow, 188, 128, 227, 135),
+    Fill(kBrown, 204, 136, 211, 151),
 };
 
 // A brown chest with brass corners and a lock.

@@ -88,7 +88,8 @@ void DrawLowlands(Document& document) {
   document.SetShapes(kMeadow, DrawOver(kGrassGround, kMeadowShapes));
 }
 
-// A stepped peak: dark rock with its lit left flank; `snow` caps the top steps.
+// Hills as brown humps on grass; peaks as stepped dark rock with a lit left flank, the highest
+// with snow on the top steps.
 void DrawHighlands(Document& document) {
   constexpr Shape kHillsShapes[] = {
       Fill(kBrown, 40, 96, 103, 111),     Fill(kBrown, 24, 112, 119, 143),
@@ -145,31 +146,43 @@ void DrawWays(Document& document) {
 
 void DrawBuildings(Document& document) {
   constexpr Shape kHouseShapes[] = {
-      Fill(kDarkGrey, 160, 40, 183, 87),  // chimney
+      // chimney, stepped roof
+      Fill(kDarkGrey, 160, 40, 183, 87),
       Fill(kRed, 112, 32, 143, 55),
-      Fill(kRed, 80, 56, 175, 79),  // roof
+      Fill(kRed, 80, 56, 175, 79),
       Fill(kRed, 48, 80, 207, 103),
       Line(kLightRed, 48, 80, 207, 80),
-      Fill(kLightGrey, 64, 104, 191, 223),  // walls
-      Fill(kBrown, 140, 160, 171, 223),     // door
+      // walls, door, lit window
+      Fill(kLightGrey, 64, 104, 191, 223),
+      Fill(kBrown, 140, 160, 171, 223),
       Dot(kYellow, 164, 192),
-      Fill(kYellow, 84, 136, 119, 167),  // lit window
+      Fill(kYellow, 84, 136, 119, 167),
       Line(kBlack, 101, 136, 101, 167),
       Line(kBlack, 84, 151, 119, 151),
   };
   document.SetShapes(kHouse, Draw(kHouseShapes));
 
   constexpr Shape kCastleShapes[] = {
-      Fill(kLightGrey, 40, 96, 215, 231),  // curtain wall
-      Fill(kLightGrey, 16, 56, 71, 231),  Fill(kLightGrey, 184, 56, 239, 231),
-      Fill(kDarkGrey, 56, 56, 71, 231),   Fill(kDarkGrey, 224, 56, 239, 231),
-      Fill(kBlack, 30, 56, 41, 67),       Fill(kBlack, 198, 56, 209, 67),  // merlons
-      Fill(kLightGrey, 88, 80, 103, 95),  Fill(kLightGrey, 120, 80, 135, 95),
-      Fill(kLightGrey, 152, 80, 167, 95), Fill(kBrown, 100, 168, 155, 231),
-      Fill(kBrown, 108, 152, 147, 167),  // gate
-      Line(kBlack, 127, 152, 127, 231),   Fill(kBlack, 36, 120, 47, 151),
-      Fill(kBlack, 204, 120, 215, 151),                                    // windows
-      Line(kWhite, 40, 8, 40, 55),        Fill(kLightRed, 42, 8, 79, 27),  // flag
+      // curtain wall between two towers, their shaded sides and merlons
+      Fill(kLightGrey, 40, 96, 215, 231),
+      Fill(kLightGrey, 16, 56, 71, 231),
+      Fill(kLightGrey, 184, 56, 239, 231),
+      Fill(kDarkGrey, 56, 56, 71, 231),
+      Fill(kDarkGrey, 224, 56, 239, 231),
+      Fill(kBlack, 30, 56, 41, 67),
+      Fill(kBlack, 198, 56, 209, 67),
+      Fill(kLightGrey, 88, 80, 103, 95),
+      Fill(kLightGrey, 120, 80, 135, 95),
+      Fill(kLightGrey, 152, 80, 167, 95),
+      // gate and windows
+      Fill(kBrown, 100, 168, 155, 231),
+      Fill(kBrown, 108, 152, 147, 167),
+      Line(kBlack, 127, 152, 127, 231),
+      Fill(kBlack, 36, 120, 47, 151),
+      Fill(kBlack, 204, 120, 215, 151),
+      // flag
+      Line(kWhite, 40, 8, 40, 55),
+      Fill(kLightRed, 42, 8, 79, 27),
   };
   document.SetShapes(kCastle, Draw(kCastleShapes));
 
@@ -192,12 +205,19 @@ void DrawBuildings(Document& document) {
   document.SetShapes(kCave, Draw(kCaveShapes));
 
   constexpr Shape kWellShapes[] = {
-      Fill(kRed, 56, 32, 199, 55),         Line(kLightRed, 56, 32, 199, 32),  // roof
-      Fill(kBrown, 68, 56, 79, 151),       Fill(kBrown, 176, 56, 187, 151),   // posts
-      Line(kLightGrey, 127, 56, 127, 112), Fill(kBrown, 116, 112, 139, 135),
-      Fill(kLightGrey, 56, 152, 199, 223),  // stones
-      Line(kDarkGrey, 56, 187, 199, 187),  Line(kDarkGrey, 104, 152, 104, 187),
-      Line(kDarkGrey, 152, 152, 152, 187), Line(kDarkGrey, 127, 188, 127, 223),
+      // roof on two posts, rope and bucket
+      Fill(kRed, 56, 32, 199, 55),
+      Line(kLightRed, 56, 32, 199, 32),
+      Fill(kBrown, 68, 56, 79, 151),
+      Fill(kBrown, 176, 56, 187, 151),
+      Line(kLightGrey, 127, 56, 127, 112),
+      Fill(kBrown, 116, 112, 139, 135),
+      // stone ring with water inside
+      Fill(kLightGrey, 56, 152, 199, 223),
+      Line(kDarkGrey, 56, 187, 199, 187),
+      Line(kDarkGrey, 104, 152, 104, 187),
+      Line(kDarkGrey, 152, 152, 152, 187),
+      Line(kDarkGrey, 127, 188, 127, 223),
       Fill(kBlue, 64, 152, 191, 159),
   };
   document.SetShapes(kWell, Draw(kWellShapes));
@@ -274,13 +294,15 @@ void DrawCreatures(Document& document) {
   document.SetShapes(kTraveller, Draw(kHeroFigure));
 
   constexpr Shape kWolfShapes[] = {
-      Fill(kLightGrey, 72, 112, 191, 159),  // body
+      // body with a dark back, head, snout, ear, red eye
+      Fill(kLightGrey, 72, 112, 191, 159),
       Fill(kDarkGrey, 72, 112, 191, 119),
       Fill(kLightGrey, 32, 88, 79, 135),
-      Fill(kLightGrey, 12, 112, 31, 131),  // head
-      Fill(kLightGrey, 48, 68, 63, 87),    // ear
+      Fill(kLightGrey, 12, 112, 31, 131),
+      Fill(kLightGrey, 48, 68, 63, 87),
       Dot(kLightRed, 44, 100),
       Dot(kLightRed, 45, 100),
+      // legs, tail
       Fill(kLightGrey, 80, 160, 91, 215),
       Fill(kLightGrey, 104, 160, 115, 215),
       Fill(kLightGrey, 164, 160, 175, 215),
@@ -292,41 +314,64 @@ void DrawCreatures(Document& document) {
   document.SetShapes(kWolf, Draw(kWolfShapes));
 
   constexpr Shape kBanditShapes[] = {
-      Fill(kBrown, 96, 16, 159, 79),       Fill(kBlack, 108, 40, 147, 79),  // hood
-      Fill(kWhite, 116, 52, 123, 59),      Fill(kWhite, 132, 52, 139, 59),
-      Fill(kRed, 104, 64, 151, 79),                                          // scarf
-      Fill(kBrown, 80, 80, 175, 207),      Line(kBlack, 127, 80, 127, 207),  // cloak
-      Fill(kBrown, 56, 88, 79, 151),       Fill(kDarkGrey, 88, 208, 119, 235),
-      Fill(kDarkGrey, 136, 208, 167, 235), Line(kWhite, 184, 96, 216, 56),
-      Line(kWhite, 185, 97, 217, 57),  // dagger
+      // hood with eyes in its shadow, red scarf
+      Fill(kBrown, 96, 16, 159, 79),
+      Fill(kBlack, 108, 40, 147, 79),
+      Fill(kWhite, 116, 52, 123, 59),
+      Fill(kWhite, 132, 52, 139, 59),
+      Fill(kRed, 104, 64, 151, 79),
+      // cloak, arm, boots
+      Fill(kBrown, 80, 80, 175, 207),
+      Line(kBlack, 127, 80, 127, 207),
+      Fill(kBrown, 56, 88, 79, 151),
+      Fill(kDarkGrey, 88, 208, 119, 235),
+      Fill(kDarkGrey, 136, 208, 167, 235),
+      // dagger
+      Line(kWhite, 184, 96, 216, 56),
+      Line(kWhite, 185, 97, 217, 57),
       Fill(kYellow, 176, 96, 191, 111),
   };
   document.SetShapes(kBandit, Draw(kBanditShapes));
-  document.SetShapes(
-      kDragon, Draw({
-                   Fill(kLightRed, 120, 88, 207, 119), Fill(kLightRed, 144, 56, 215, 87),  // wing
-                   Fill(kLightRed, 168, 24, 223, 55), Line(kRed, 120, 119, 223, 24),
-                   Line(kRed, 168, 119, 223, 40), Fill(kRed, 80, 120, 199, 175),     // body
-                   Fill(kRed, 48, 80, 87, 135),                                      // neck
-                   Fill(kRed, 12, 60, 79, 91), Fill(kRed, 24, 92, 63, 99),           // head, jaw
-                   Fill(kYellow, 40, 68, 47, 75),                                    // eye
-                   Fill(kYellow, 0, 96, 19, 103), Fill(kLightRed, 0, 104, 11, 111),  // fire
-                   Fill(kRed, 96, 176, 115, 215), Fill(kRed, 164, 176, 183, 215),    // legs
-                   Fill(kRed, 200, 152, 239, 167), Line(kRed, 239, 159, 251, 131),   // tail
-                   Line(kYellow, 88, 175, 191, 175),                                 // belly
-               }));
+
+  constexpr Shape kDragonShapes[] = {
+      // wing
+      Fill(kLightRed, 120, 88, 207, 119),
+      Fill(kLightRed, 144, 56, 215, 87),
+      Fill(kLightRed, 168, 24, 223, 55),
+      Line(kRed, 120, 119, 223, 24),
+      Line(kRed, 168, 119, 223, 40),
+      // body, neck, head with its jaw and eye, breathing fire
+      Fill(kRed, 80, 120, 199, 175),
+      Fill(kRed, 48, 80, 87, 135),
+      Fill(kRed, 12, 60, 79, 91),
+      Fill(kRed, 24, 92, 63, 99),
+      Fill(kYellow, 40, 68, 47, 75),
+      Fill(kYellow, 0, 96, 19, 103),
+      Fill(kLightRed, 0, 104, 11, 111),
+      // legs, tail, belly
+      Fill(kRed, 96, 176, 115, 215),
+      Fill(kRed, 164, 176, 183, 215),
+      Fill(kRed, 200, 152, 239, 167),
+      Line(kRed, 239, 159, 251, 131),
+      Line(kYellow, 88, 175, 191, 175),
+  };
+  document.SetShapes(kDragon, Draw(kDragonShapes));
+
   constexpr Shape kPeasantShapes[] = {
+      // straw hat, face
       Fill(kYellow, 80, 32, 175, 43),
-      Fill(kYellow, 104, 12, 151, 31),  // straw hat
-      Fill(kWhite, 108, 44, 147, 79),   // face
+      Fill(kYellow, 104, 12, 151, 31),
+      Fill(kWhite, 108, 44, 147, 79),
       Dot(kBlack, 118, 56),
       Dot(kBlack, 137, 56),
+      // green smock, arms, legs
       Fill(kGreen, 92, 80, 163, 167),
       Fill(kGreen, 68, 84, 91, 143),
       Fill(kGreen, 164, 84, 187, 143),
       Fill(kBrown, 100, 168, 123, 231),
       Fill(kBrown, 132, 168, 155, 231),
-      Line(kBrown, 200, 40, 200, 240),  // pitchfork
+      // pitchfork
+      Line(kBrown, 200, 40, 200, 240),
       Line(kLightGrey, 184, 40, 216, 40),
       Line(kLightGrey, 184, 40, 184, 16),
       Line(kLightGrey, 200, 40, 200, 16),
@@ -335,23 +380,35 @@ void DrawCreatures(Document& document) {
   document.SetShapes(kPeasant, Draw(kPeasantShapes));
 
   constexpr Shape kKnightShapes[] = {
-      Fill(kLightRed, 124, 0, 139, 23),                                     // plume
-      Fill(kLightGrey, 100, 24, 155, 75),  Line(kBlack, 108, 48, 147, 48),  // helmet
-      Fill(kLightGrey, 88, 80, 167, 167),  Fill(kDarkGrey, 148, 80, 167, 167),
-      Fill(kLightGrey, 172, 84, 195, 143), Fill(kDarkGrey, 96, 168, 119, 235),
-      Fill(kDarkGrey, 136, 168, 159, 235), Fill(kBlue, 24, 88, 83, 175),  // shield
-      Fill(kYellow, 48, 96, 59, 167),      Fill(kYellow, 32, 120, 75, 131),
-      Line(kWhite, 212, 8, 212, 160),      Line(kWhite, 213, 8, 213, 160),  // lance
+      // plume, helmet
+      Fill(kLightRed, 124, 0, 139, 23),
+      Fill(kLightGrey, 100, 24, 155, 75),
+      Line(kBlack, 108, 48, 147, 48),
+      // armour with its shaded side, arm, legs
+      Fill(kLightGrey, 88, 80, 167, 167),
+      Fill(kDarkGrey, 148, 80, 167, 167),
+      Fill(kLightGrey, 172, 84, 195, 143),
+      Fill(kDarkGrey, 96, 168, 119, 235),
+      Fill(kDarkGrey, 136, 168, 159, 235),
+      // shield with a yellow cross
+      Fill(kBlue, 24, 88, 83, 175),
+      Fill(kYellow, 48, 96, 59, 167),
+      Fill(kYellow, 32, 120, 75, 131),
+      // lance
+      Line(kWhite, 212, 8, 212, 160),
+      Line(kWhite, 213, 8, 213, 160),
       Fill(kYellow, 200, 144, 223, 151),
   };
   document.SetShapes(kKnight, Draw(kKnightShapes));
 
   constexpr Shape kSheepShapes[] = {
+      // fleece
       Fill(kWhite, 56, 96, 191, 167),
-      Fill(kWhite, 72, 80, 175, 95),  // fleece
+      Fill(kWhite, 72, 80, 175, 95),
       Fill(kWhite, 72, 168, 175, 175),
+      // head, ear, eye, legs
       Fill(kDarkGrey, 184, 80, 231, 127),
-      Fill(kDarkGrey, 176, 72, 191, 87),  // head
+      Fill(kDarkGrey, 176, 72, 191, 87),
       Dot(kWhite, 216, 96),
       Fill(kDarkGrey, 80, 176, 91, 215),
       Fill(kDarkGrey, 104, 176, 115, 215),
