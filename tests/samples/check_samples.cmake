@@ -1,5 +1,6 @@
 # Makes the sample levels afresh into WORK_DIR with GENERATOR and checks that SAMPLES holds
-# exactly the same files, byte for byte, so the committed samples never drift from their code.
+# exactly the same files, byte for byte, so the committed samples never drift from their code;
+# and that the sample RUN_SCRIPT opens is one of them.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${GENERATOR} ${WORK_DIR}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
@@ -24,3 +25,9 @@ foreach(name IN LISTS made)
                        "`git checkout samples/${name}`")
   endif()
 endforeach()
+
+file(STRINGS ${RUN_SCRIPT} opened REGEX "samples/[^ ]+\\.mtx")
+string(REGEX MATCH "samples/([^ ]+\\.mtx)" opened "${opened}")
+if(NOT CMAKE_MATCH_1 OR NOT EXISTS ${SAMPLES}/${CMAKE_MATCH_1})
+  message(SEND_ERROR "${RUN_SCRIPT} opens '${opened}', which is not a sample")
+endif()
