@@ -30,7 +30,7 @@ bool Touches(const WorldGrid& grid, int x, int y, bool (*kind)(uint8_t)) {
 }
 
 bool IsLand(uint8_t code) {
-  return code != kDeepWater && code != kShallowWater;
+  return !IsWater(code);
 }
 
 bool IsWoods(uint8_t code) {

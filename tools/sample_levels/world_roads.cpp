@@ -16,10 +16,6 @@ constexpr int kUnreached = 1 << 30;
 constexpr int kTurnCost = 3;
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-bool IsWater(uint8_t code) {
-  return code == kDeepWater || code == kShallowWater;
-}
-
 // What a step onto a cell costs; shallow water needs a bridge, buildings are gone around and
 // deep water is no way at all (kUnreached).
 int StepCost(const WorldGrid& grid, std::size_t at) {

@@ -65,10 +65,6 @@ uint8_t CreatureOf(char c) {
   }
 }
 
-bool IsWater(uint8_t code) {
-  return code == kDeepWater || code == kShallowWater;
-}
-
 const Stamp& StampOf(Settlement::Kind kind) {
   switch (kind) {
     case Settlement::Kind::Castle:

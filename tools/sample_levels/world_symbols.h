@@ -48,6 +48,11 @@ enum WorldCode : uint8_t {
   kFish,
 };
 
+// Open water: no settlement stands on it and a road crosses it by a bridge.
+inline bool IsWater(uint8_t code) {
+  return code == kDeepWater || code == kShallowWater;
+}
+
 // Gives every world code its symbol; the other codes stay without shapes.
 void DrawWorldSymbols(Document& document);
 

@@ -49,10 +49,6 @@ uint8_t TerrainCode(int elevation, int moisture, uint32_t hash) {
   return elevation < kMountainBelow ? kMountain : kSnowPeak;
 }
 
-bool IsWater(uint8_t code) {
-  return code == kDeepWater || code == kShallowWater;
-}
-
 // The highest cell of a block of the map, where a river springs.
 std::array<int, 2> Spring(const WorldGrid& grid, int left, int top, int columns, int rows) {
   std::array<int, 2> best{left, top};
