@@ -18,7 +18,7 @@ QString ValueForMessage(QStringView value) {
     // A surrogate pair is one character.
     const qsizetype length =
         value[k].isHighSurrogate() && k + 1 < value.size() && value[k + 1].isLowSurrogate() ? 2 : 1;
-    if (IsControl(value[k]))
+    if (IsControl(value[k]) || (length == 1 && value[k].isSurrogate()))
       shown += QChar(QChar::ReplacementCharacter);
     else
       shown += value.mid(k, length);

@@ -10,8 +10,8 @@ inline constexpr int kMaxQuotedCharacters = 80;
 
 // A name or value from the input as a message quotes it: at most kMaxQuotedCharacters
 // characters, then "…" when there were more, so a ten-million-character layer name still makes
-// a one-line reason; control characters, which would break the line or the terminal, shown as
-// U+FFFD. Never cuts a character in two.
+// a one-line reason; control characters, which would break the line or the terminal, and
+// halves of surrogate pairs shown as U+FFFD. Never cuts a character in two.
 QString ValueForMessage(QStringView value);
 
 }  // namespace kletko::cli
