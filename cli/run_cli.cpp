@@ -11,6 +11,7 @@
 #include "cli_options.h"
 #include "cli_same_file.h"
 #include "cli_texts.h"
+#include "message_value.h"
 #include "picture_commands.h"
 
 namespace kletko::cli {
@@ -95,7 +96,7 @@ std::optional<QString> ParseDimensions(const QStringList& numbers, CliDimensions
     const std::optional<int> value = ParseCount(numbers[i], fields[i].maximum);
     if (!value) {
       return QString::fromUtf8(texts::kBadNumber)
-          .arg(QString::fromUtf8(fields[i].name), numbers[i])
+          .arg(QString::fromUtf8(fields[i].name), ValueForMessage(numbers[i]))
           .arg(fields[i].maximum);
     }
     *fields[i].value = *value;
@@ -126,7 +127,7 @@ std::optional<int> RunOption(const QString& arg, QIODevice& out, QIODevice& err)
     return Finish(err, WriteToStandardOutput(out, line.toUtf8()));
   }
   if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String(texts::kStandardOutputPath))
-    return BadUsage(err, QString::fromUtf8(texts::kUnknownOption).arg(arg));
+    return BadUsage(err, QString::fromUtf8(texts::kUnknownOption).arg(ValueForMessage(arg)));
   return std::nullopt;
 }
 
@@ -145,8 +146,8 @@ int RunCliOnRawArguments(const QByteArrayList& raw_args, QIODevice& out, QIODevi
   for (const QByteArray& raw : raw_args) {
     const QString arg = QFile::decodeName(raw);
     if (QFile::encodeName(arg) != raw) {
-      return BadUsage(
-          err, QString::fromUtf8(texts::kNotUtf8).arg(QString::number(args.size() + 1), arg));
+      return BadUsage(err, QString::fromUtf8(texts::kNotUtf8)
+                               .arg(QString::number(args.size() + 1), ValueForMessage(arg)));
     }
     args << arg;
   }
@@ -160,7 +161,7 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
     return *exit_code;
   const CommandEntry* entry = FindCommand(args[0]);
   if (entry == nullptr)
-    return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(args[0]));
+    return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(ValueForMessage(args[0])));
 
   QStringList rest = args.mid(1);
   CliOptions options;

@@ -367,6 +367,57 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
   EXPECT_EQ(Listing(), before);
 }
 
+// Names and values of the map quoted in a reason show at most 80 characters, then "…", and
+// never break the reason's line.
+TEST_F(CliFromTmxTest, QuotedValuesAreCutToEightyCharacters) {
+  const QByteArray huge(10'000'000, 'L');
+  const QByteArray l80(80, 'L');
+  const QByteArray csv = Layer("encoding=\"csv\"", "1,1,1,1,1,1");
+  const QByteArray head_size = "width=\"3\" height=\"2\" tilewidth";
+  const struct {
+    const char* name;
+    QByteArray map;
+    QByteArray reason;
+  } cases[] = {
+      {"layer name", Map(kTileset, " <layer id=\"1\" name=\"" + huge + "\"/>\n"),
+       "layer \"" + l80 + "\u2026\" has no data"},
+      {"layer name of 80", Map(kTileset, " <layer id=\"1\" name=\"" + l80 + "\"/>\n"),
+       "layer \"" + l80 + "\" has no data"},
+      {"layer name with a line feed and a tab",
+       Map(kTileset, " <layer id=\"1\" name=\"a&#10;b&#9;c\"/>\n"),
+       "layer \"a\uFFFDb\uFFFDc\" has no data"},
+      {"width", Map(kTileset, csv).replace(head_size, "width=\"" + huge + "\" height=\"2\" x"),
+       "has a width of \"" + l80 + "\u2026\"; 1 to 1000 is taken"},
+      {"encoding", Map(kTileset, Layer("encoding=\"" + huge + "\"", "1")),
+       "layer \"Ground\" has the data encoding \"" + l80 + "\u2026\"; csv or base64 is taken"},
+      {"compression", Map(kTileset, Layer("encoding=\"base64\" compression=\"" + huge + "\"", "")),
+       "layer \"Ground\" has the compression \"" + l80 + "\u2026\"; none, zlib or gzip is taken"},
+      {"firstgid", Map(" <tileset firstgid=\"" + huge + "\"/>\n", csv),
+       "has a tileset with the firstgid \"" + l80 + "\u2026\""},
+      {"element with too many attributes", Map(kTileset, "<" + huge + Attributes(65) + "/>"),
+       "has an element <" + l80 +
+           "\u2026> with more than 64 attributes (line 6); no TMX element has so many"},
+      // Qt's own reason, which quotes the name it does not know.
+      {"unknown encoding declared", Map(kTileset, csv).replace("UTF-8", "L" + l80),
+       "is not a well-formed XML file (line 1: Encoding " + l80.left(71) + "\u2026)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("in.tmx", c.map);
+    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(
+        run.err.toStdString(),
+        ("kletkograf-cli: " + Path("in.tmx").toUtf8() + ": " + c.reason + "\n").toStdString());
+  }
+  // Qt's own reason may quote the map too: an entity it does not know.
+  Write("in.tmx", Map(kTileset, Layer("encoding=\"csv\"", "1,1,&" + huge + ";,1,1,1")));
+  const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err.count('\n'), 1);
+  EXPECT_LT(run.err.size(), 400) << run.err.left(400).toStdString();
+}
+
 TEST_F(CliFromTmxTest, MapAbove64MegabytesIsRefusedUnread) {
   QFile big(Path("big.tmx"));
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
