@@ -3,6 +3,7 @@
 #include "capacity.h"
 #include "cli_dimensions.h"
 #include "cli_texts.h"
+#include "message_value.h"
 
 namespace kletko::cli {
 namespace {
@@ -58,7 +59,7 @@ std::optional<QString> TakeOptions(const QString& command, int allowed, QStringL
     const std::optional<int> value = ParseCount(text, rule->maximum);
     if (!value || *value < rule->minimum) {
       return Text(texts::kBadOptionValue)
-          .arg(Text(rule->value_name), text)
+          .arg(Text(rule->value_name), ValueForMessage(text))
           .arg(rule->minimum)
           .arg(rule->maximum);
     }

@@ -63,6 +63,11 @@ inline constexpr char kLayerName[] = "layer";
 inline constexpr char kCellName[] = "cell size";
 inline constexpr char kMapNotToStandardOutput[] =
     "a map cannot go to standard output: its tileset picture is a second file";
+inline constexpr char kMapNameNotXml[] =
+    "the map name \"%1\" holds the character U+%2, which a TMX map cannot carry in the name "
+    "of its tileset picture";
+inline constexpr char kMapNameWithoutStem[] =
+    "the map name \"%1\" has nothing before its extension to name its tileset picture after";
 
 // A failed file: one line "kletkograf-cli: <file>: <reason>".
 inline constexpr char kFailureLine[] = "%1: %2: %3\n";
@@ -87,6 +92,14 @@ inline constexpr char kPictureTooLarge[] =
 inline constexpr char kMapTooLarge[] = "is larger than 64 MB";
 inline constexpr char kMapNotXml[] = "is not a well-formed XML file (line %1: %2)";
 inline constexpr char kMapNoMap[] = "is not a TMX map (no <map> element)";
+inline constexpr char kMapZeroByte[] =
+    "holds a zero byte (line %1), so it is not UTF-8 text; only UTF-8 maps are taken";
+inline constexpr char kMapNotUtf8[] = "has the encoding \"%1\"; only UTF-8 maps are taken";
+inline constexpr char kMapManyAttributes[] =
+    "has an element <%1> with more than %2 attributes (line %3); no TMX element has so many";
+inline constexpr char kMapTooDeep[] = "has elements nested more than %1 deep (line %2)";
+inline constexpr char kMapManyNamespaces[] =
+    "has more than %1 namespace declarations (line %2); a map needs none";
 inline constexpr char kMapDtd[] =
     "has a document type declaration; entities are not expanded, so it is refused";
 inline constexpr char kMapEntity[] = "uses the entity \"%1\", which is not expanded";

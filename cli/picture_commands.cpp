@@ -11,6 +11,7 @@
 #include "file_blocks.h"
 #include "layer_picture.h"
 #include "matrix_file.h"
+#include "message_value.h"
 #include "tmx_reader.h"
 #include "tmx_writer.h"
 
@@ -93,6 +94,21 @@ CliOutcome PngCommand(const QString& matrix_path, const QString& out_path,
   }
   const QImage picture = PaintLayerPicture(document, layer, cell);
   return WriteOutput(out_path, out, [&](QIODevice& device) { return WritePng(device, picture); });
+}
+
+std::optional<QString> TmxOutProblem(const QString& out_path) {
+  if (out_path == QLatin1String(texts::kStandardOutputPath))
+    return QString::fromUtf8(texts::kMapNotToStandardOutput);
+  const QFileInfo map(out_path);
+  const QString shown = ValueForMessage(out_path);
+  if (const std::optional<char32_t> c = CharacterXmlCannotHold(map.fileName())) {
+    return QString::fromUtf8(texts::kMapNameNotXml)
+        .arg(shown,
+             QStringLiteral("%1").arg(static_cast<uint>(*c), 4, 16, QLatin1Char('0')).toUpper());
+  }
+  if (map.completeBaseName().isEmpty())
+    return QString::fromUtf8(texts::kMapNameWithoutStem).arg(shown);
+  return std::nullopt;
 }
 
 CliOutcome TmxCommand(const QString& matrix_path, const QString& out_path,

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <optional>
 
 #include "cli_failure.h"
 #include "cli_options.h"
@@ -15,6 +16,11 @@ namespace kletko::cli {
 // and writes it as PNG; "-" is standard output.
 CliOutcome PngCommand(const QString& matrix_path, const QString& out_path,
                       const CliOptions& options, QIODevice& out);
+
+// Why OUT cannot name a map, as bad usage: "-" (a map is two files), a file name holding a
+// character that XML cannot hold (the picture's name, made of it, goes into the map), or a file
+// name with nothing before its extension to name the picture after. Nothing when it can.
+std::optional<QString> TmxOutProblem(const QString& out_path);
 
 // Writes a TMX map and, beside it, its tileset picture; tiles `--cell` pixels (default 16).
 // Both files are written or neither: a failed map takes back the picture written before it.

@@ -11,6 +11,7 @@
 #include "cli_options.h"
 #include "cli_same_file.h"
 #include "cli_texts.h"
+#include "message_value.h"
 #include "picture_commands.h"
 
 namespace kletko::cli {
@@ -32,32 +33,33 @@ struct CommandEntry {
   int max_paths;
   int out_index;  // the path that is written, or -1; every other path is read
   int options;    // CliOptionFlag values
-  bool out_may_be_standard_output;
+  // Why the path written cannot serve as this command's OUT (bad usage), or nullptr for any.
+  std::optional<QString> (*out_problem)(const QString& out_path);
   std::function<CliOutcome(const Operands&)> run;
 };
 
 const std::array<CommandEntry, 9>& Commands() {
   static const std::array<CommandEntry, 9> commands{{
-      {"info", false, 1, 1, -1, kNoOptions, true,
+      {"info", false, 1, 1, -1, kNoOptions, nullptr,
        [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
-      {"code", false, 1, 1, -1, kNoOptions, true,
+      {"code", false, 1, 1, -1, kNoOptions, nullptr,
        [](const Operands& o) { return CodeCommand(o.paths[0], o.out); }},
-      {"bin", false, 2, 2, 1, kNoOptions, true,
+      {"bin", false, 2, 2, 1, kNoOptions, nullptr,
        [](const Operands& o) { return BinCommand(o.paths[0], o.paths[1], o.out); }},
-      {"tls", false, 2, 2, 1, kNoOptions, true,
+      {"tls", false, 2, 2, 1, kNoOptions, nullptr,
        [](const Operands& o) { return TlsCommand(o.paths[0], o.paths[1], o.out); }},
-      {"new", true, 1, 1, 0, kNoOptions, true,
+      {"new", true, 1, 1, 0, kNoOptions, nullptr,
        [](const Operands& o) { return NewCommand(o.dims, o.paths[0], o.out); }},
-      {"import", true, 2, 3, 1, kNoOptions, true,
+      {"import", true, 2, 3, 1, kNoOptions, nullptr,
        [](const Operands& o) {
          return ImportCommand(o.dims, o.paths[0], o.paths[1], o.paths.value(2), o.out);
        }},
-      {"png", false, 2, 2, 1, kTakesLayer | kTakesCell, true,
+      {"png", false, 2, 2, 1, kTakesLayer | kTakesCell, nullptr,
        [](const Operands& o) { return PngCommand(o.paths[0], o.paths[1], o.options, o.out); }},
       // A map comes with its tileset picture, two files, so it never goes to standard output.
-      {"tmx", false, 2, 2, 1, kTakesCell, false,
+      {"tmx", false, 2, 2, 1, kTakesCell, TmxOutProblem,
        [](const Operands& o) { return TmxCommand(o.paths[0], o.paths[1], o.options); }},
-      {"from-tmx", false, 2, 3, 1, kNoOptions, true,
+      {"from-tmx", false, 2, 3, 1, kNoOptions, nullptr,
        [](const Operands& o) {
          return FromTmxCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out);
        }},
@@ -94,7 +96,7 @@ std::optional<QString> ParseDimensions(const QStringList& numbers, CliDimensions
     const std::optional<int> value = ParseCount(numbers[i], fields[i].maximum);
     if (!value) {
       return QString::fromUtf8(texts::kBadNumber)
-          .arg(QString::fromUtf8(fields[i].name), numbers[i])
+          .arg(QString::fromUtf8(fields[i].name), ValueForMessage(numbers[i]))
           .arg(fields[i].maximum);
     }
     *fields[i].value = *value;
@@ -125,7 +127,7 @@ std::optional<int> RunOption(const QString& arg, QIODevice& out, QIODevice& err)
     return Finish(err, WriteToStandardOutput(out, line.toUtf8()));
   }
   if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String(texts::kStandardOutputPath))
-    return BadUsage(err, QString::fromUtf8(texts::kUnknownOption).arg(arg));
+    return BadUsage(err, QString::fromUtf8(texts::kUnknownOption).arg(ValueForMessage(arg)));
   return std::nullopt;
 }
 
@@ -144,8 +146,8 @@ int RunCliOnRawArguments(const QByteArrayList& raw_args, QIODevice& out, QIODevi
   for (const QByteArray& raw : raw_args) {
     const QString arg = QFile::decodeName(raw);
     if (QFile::encodeName(arg) != raw) {
-      return BadUsage(
-          err, QString::fromUtf8(texts::kNotUtf8).arg(QString::number(args.size() + 1), arg));
+      return BadUsage(err, QString::fromUtf8(texts::kNotUtf8)
+                               .arg(QString::number(args.size() + 1), ValueForMessage(arg)));
     }
     args << arg;
   }
@@ -159,7 +161,7 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
     return *exit_code;
   const CommandEntry* entry = FindCommand(args[0]);
   if (entry == nullptr)
-    return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(args[0]));
+    return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(ValueForMessage(args[0])));
 
   QStringList rest = args.mid(1);
   CliOptions options;
@@ -179,8 +181,10 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
 
   if (entry->out_index >= 0) {
     const QString& out_path = operands.paths[entry->out_index];
-    if (!entry->out_may_be_standard_output && out_path == QLatin1String(texts::kStandardOutputPath))
-      return BadUsage(err, QString::fromUtf8(texts::kMapNotToStandardOutput));
+    if (entry->out_problem != nullptr) {
+      if (std::optional<QString> problem = entry->out_problem(out_path))
+        return BadUsage(err, *problem);
+    }
     if (CliOutcome clash = RefuseOutputOverInput(out_path, InputPaths(*entry, operands.paths)))
       return FileFailure(err, *clash);
   }

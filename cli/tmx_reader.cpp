@@ -7,7 +7,9 @@
 #include "capacity.h"
 #include "cli_dimensions.h"
 #include "cli_texts.h"
+#include "message_value.h"
 #include "tmx_layer_data.h"
+#include "xml_markup_scan.h"
 
 namespace kletko::cli {
 namespace {
@@ -20,8 +22,45 @@ QString Text(const char* text) {
   return QString::fromUtf8(text);
 }
 
+// A name or value of the map, as a message quotes it.
+QString Shown(QStringView value) {
+  return ValueForMessage(value);
+}
+
+// The reason to refuse a map whose markup would cost the XML reader more than its size.
+Problem MarkupProblem(QIODevice& device) {
+  const MarkupScan scan = ScanXmlMarkup(device);
+  const QString line = QString::number(scan.line);
+  switch (scan.fault) {
+    case MarkupFault::None:
+      return std::nullopt;
+    case MarkupFault::ZeroByte:
+      return Text(texts::kMapZeroByte).arg(line);
+    case MarkupFault::Declaration:
+      return Text(texts::kMapDtd);
+    case MarkupFault::TooManyAttributes: {
+      QString element = QString::fromUtf8(scan.element);
+      if (scan.element_cut)
+        element += QChar(0x2026);
+      return Text(texts::kMapManyAttributes)
+          .arg(Shown(element), QString::number(kMaxAttributesPerElement), line);
+    }
+    case MarkupFault::TooDeep:
+      return Text(texts::kMapTooDeep).arg(QString::number(kMaxNestingDepth), line);
+    case MarkupFault::TooManyNamespaces:
+      return Text(texts::kMapManyNamespaces).arg(QString::number(kMaxNamespaceDeclarations), line);
+  }
+  return std::nullopt;
+}
+
+// The markup was looked over as ASCII-compatible bytes, so the reader must read them as such.
+bool IsUtf8Name(QStringView encoding) {
+  return encoding.isEmpty() || encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0 ||
+         encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+}
+
 struct RawLayer {
-  QString name;
+  QString name;  // as messages show it
   QList<quint32> gids;
 };
 
@@ -45,6 +84,8 @@ class TmxParser {
       const QXmlStreamReader::TokenType token = xml_.readNext();
       if (token == QXmlStreamReader::DTD)
         return Text(texts::kMapDtd);
+      if (token == QXmlStreamReader::StartDocument && !IsUtf8Name(xml_.documentEncoding()))
+        return Text(texts::kMapNotUtf8).arg(Shown(xml_.documentEncoding()));
       if (token != QXmlStreamReader::StartElement)
         continue;
       if (xml_.name() != QLatin1String("map"))
@@ -54,7 +95,8 @@ class TmxParser {
       map_seen = true;
     }
     if (xml_.hasError()) {
-      return Text(texts::kMapNotXml).arg(QString::number(xml_.lineNumber()), xml_.errorString());
+      return Text(texts::kMapNotXml)
+          .arg(QString::number(xml_.lineNumber()), Shown(xml_.errorString()));
     }
     return map_seen ? Problem() : Text(texts::kMapNoMap);
   }
@@ -68,7 +110,7 @@ class TmxParser {
       if (token == QXmlStreamReader::EndElement)
         return false;
       if (token == QXmlStreamReader::EntityReference) {
-        problem = Text(texts::kMapEntity).arg(xml_.name());
+        problem = Text(texts::kMapEntity).arg(Shown(xml_.name()));
         return false;
       }
     }
@@ -79,7 +121,7 @@ class TmxParser {
     const QString text = xml_.attributes().value(QLatin1String(name)).toString();
     const std::optional<int> parsed = ParseCount(text, kMaxColumns);
     if (!parsed)
-      return Text(texts::kMapBadSize).arg(QLatin1String(name), text);
+      return Text(texts::kMapBadSize).arg(QLatin1String(name), Shown(text));
     value = *parsed;
     return std::nullopt;
   }
@@ -122,7 +164,7 @@ class TmxParser {
     bool ok = false;
     const qint64 first_gid = text.toLongLong(&ok);
     if (!ok || first_gid < 1 || first_gid >= kFlagBits)
-      return Text(texts::kMapBadFirstGid).arg(text);
+      return Text(texts::kMapBadFirstGid).arg(Shown(text));
     first_gids_.append(first_gid);
     xml_.skipCurrentElement();
     return std::nullopt;
@@ -131,13 +173,14 @@ class TmxParser {
   Problem ReadLayer() {
     RawLayer layer;
     const QXmlStreamAttributes attributes = xml_.attributes();
-    layer.name = attributes.value(QLatin1String("name")).toString();
+    layer.name = Shown(attributes.value(QLatin1String("name")));
     const QString width = attributes.value(QLatin1String("width")).toString();
     const QString height = attributes.value(QLatin1String("height")).toString();
     if ((!width.isEmpty() && width != QString::number(width_)) ||
         (!height.isEmpty() && height != QString::number(height_))) {
       return Text(texts::kMapLayerSize)
-          .arg(layer.name, width, height, QString::number(width_), QString::number(height_));
+          .arg(layer.name, Shown(width), Shown(height), QString::number(width_),
+               QString::number(height_));
     }
     bool data_seen = false;
     Problem problem;
@@ -181,7 +224,7 @@ class TmxParser {
           return Text(texts::kMapXmlTiles).arg(layer.name);
         xml_.skipCurrentElement();
       } else if (token == QXmlStreamReader::EntityReference) {
-        return Text(texts::kMapEntity).arg(xml_.name());
+        return Text(texts::kMapEntity).arg(Shown(xml_.name()));
       } else if (token == QXmlStreamReader::EndElement) {
         break;
       }
@@ -201,15 +244,15 @@ class TmxParser {
       case LayerDataError::None:
         return std::nullopt;
       case LayerDataError::Encoding:
-        return Text(texts::kMapEncoding).arg(name, data.encoding);
+        return Text(texts::kMapEncoding).arg(name, Shown(data.encoding));
       case LayerDataError::Compression:
-        return Text(texts::kMapCompression).arg(name, data.compression);
+        return Text(texts::kMapCompression).arg(name, Shown(data.compression));
       case LayerDataError::BadCsv:
-        return Text(texts::kMapBadCsv).arg(name, result.detail);
+        return Text(texts::kMapBadCsv).arg(name, Shown(result.detail));
       case LayerDataError::BadBase64:
         return Text(texts::kMapBadBase64).arg(name);
       case LayerDataError::BadCompressed:
-        return Text(texts::kMapBadCompressed).arg(name, data.compression);
+        return Text(texts::kMapBadCompressed).arg(name, Shown(data.compression));
       case LayerDataError::TileCount:
         return Text(texts::kMapTileCount)
             .arg(name, QString::number(result.count), QString::number(cell_count));
@@ -264,6 +307,12 @@ class TmxParser {
 }  // namespace
 
 TmxRead ParseTmxMap(QIODevice& device) {
+  // The markup is looked over before the XML reader starts, then the map is read from the start.
+  const qint64 start = device.pos();
+  if (Problem problem = MarkupProblem(device))
+    return {*problem, {}};
+  if (!device.seek(start))
+    return {Text(texts::kCannotRead), {}};
   return TmxParser(device).Parse();
 }
 

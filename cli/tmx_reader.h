@@ -26,7 +26,12 @@ struct TmxRead {
 // type declaration (so no entity is ever expanded), infinite maps and chunks, object, image and
 // group layers, XML tile data, other encodings and compressions, flipped tiles, ids beyond a
 // tileset's first 256 tiles. Tilesets are never followed to their files.
-// The map is read from the device piece by piece, so it is never held whole in memory.
+// Before the XML reader sees it, the map's markup is looked over in one pass and refused when it
+// would cost the reader more than time proportional to its size: an element with more than a
+// few dozen attributes, deep nesting, many namespace declarations, a document type declaration
+// (ScanXmlMarkup); so the map must be UTF-8, which a byte 0 or another declared encoding
+// refuses. The map is read from the device piece by piece, so it is never held whole in memory;
+// the device must be able to seek back to where it stood.
 TmxRead ParseTmxMap(QIODevice& device);
 
 }  // namespace kletko::cli

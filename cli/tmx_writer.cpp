@@ -11,7 +11,8 @@ constexpr int kSheetColumns = 16;
 constexpr int kFirstGid = 1;
 
 // Text for an XML attribute value in double quotes. XML 1.0 has no place for control
-// characters other than tab, line feed and carriage return, so the others are left out.
+// characters other than tab, line feed and carriage return, so the others are left out (a label
+// may hold them; a picture's name never does, see CharacterXmlCannotHold).
 QByteArray Escaped(const QString& text) {
   QString escaped;
   for (const QChar c : text) {
@@ -98,6 +99,20 @@ void AppendTileset(QByteArray& map, const Document& document, int tile_pixels,
 }
 
 }  // namespace
+
+std::optional<char32_t> CharacterXmlCannotHold(QStringView text) {
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    const char16_t c = text[k].unicode();
+    if (QChar::isHighSurrogate(c) && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
+      ++k;  // every character beyond U+FFFF is one that XML holds
+      continue;
+    }
+    const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    if (control || c == 0xFFFE || c == 0xFFFF || QChar::isSurrogate(c))
+      return c;
+  }
+  return std::nullopt;
+}
 
 QString SymbolSheetPath(const QString& map_path) {
   const QFileInfo map(map_path);

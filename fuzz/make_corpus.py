@@ -3,11 +3,13 @@
 
 Run it again after changing a seed; it replaces the folders' contents. The files are small,
 valid and broken matrix files, symbol files and document-flow inputs (a control block followed
-by both files, see flow_input.h).
+by both files, see flow_input.h), and TMX maps, some at and beyond the limits of their markup.
 """
+import base64
 import os
 import shutil
 import struct
+import zlib
 
 SIGNATURE = b"Tegrin1.0"
 SHAPE_BLOCK = 256 * 20 * 10
@@ -138,6 +140,49 @@ def flow_seeds():
     }
 
 
+def tmx_map(inside, head="", encoding="UTF-8"):
+    """A 3 x 2 map holding `inside` (tilesets, layers, other markup); `head` goes before <map>."""
+    return (f'<?xml version="1.0" encoding="{encoding}"?>\n{head}'
+            '<map version="1.10" orientation="orthogonal" renderorder="right-down" width="3" '
+            'height="2" tilewidth="16" tileheight="16" infinite="0">\n'
+            f'{inside}</map>\n').encode()
+
+
+TILESET = ' <tileset firstgid="1" source="a.tsx"/>\n'
+
+
+def tmx_layer(data_attributes, text, name="Ground"):
+    return (f' <layer id="1" name="{name}" width="3" height="2">\n'
+            f'  <data {data_attributes}>{text}</data>\n </layer>\n')
+
+
+def attributes(count):
+    return "".join(f' a{k}="1"' for k in range(count))
+
+
+def tmx_seeds():
+    csv = tmx_layer('encoding="csv"', "\n1,2,3,\n4,5,256\n")
+    tiles = struct.pack("<6I", 1, 2, 3, 4, 5, 6)
+    zlib_layer = tmx_layer('encoding="base64" compression="zlib"',
+                           base64.b64encode(zlib.compress(tiles)).decode())
+    lookalikes = (f'<!-- <x{attributes(70)}> -->\n<?tool{attributes(70)} ?>\n'
+                  f'<w><![CDATA[<x{attributes(70)}>]]></w>\n'
+                  f"<w name='a=\"b\"=c>d'{attributes(62)}/>\n")
+    namespaces = "".join(f' xmlns:p{k}="urn:{k}"' for k in range(64))
+    return {
+        "csv.tmx": tmx_map(TILESET + csv),
+        "base64_zlib_two_layers.tmx": tmx_map(TILESET + csv + zlib_layer),
+        "lookalike_markup.tmx": tmx_map(TILESET + lookalikes + csv),
+        "attributes_65.tmx": tmx_map(f" <tileset firstgid=\"1\"{attributes(64)}/>\n" + csv),
+        "nested_256.tmx": tmx_map(TILESET + csv + "<n>" * 255 + "</n>" * 255),
+        "namespaces_64.tmx": tmx_map(TILESET + f"<w{namespaces}><p1:x p2:a='1'/></w>\n" + csv),
+        "doctype.tmx": tmx_map(TILESET + csv, head='<!DOCTYPE map [<!ENTITY e "x">]>\n'),
+        "utf16.tmx": tmx_map(TILESET + csv, encoding="UTF-16").decode().encode("utf-16"),
+        "windows_1251.tmx": tmx_map(TILESET + csv, encoding="windows-1251"),
+        "flipped_tile.tmx": tmx_map(TILESET + tmx_layer('encoding="csv"', "1,1,2147483650,1,1,1")),
+    }
+
+
 def write(target, seeds):
     folder = os.path.join(HERE, "corpus", target)
     shutil.rmtree(folder, ignore_errors=True)
@@ -151,3 +196,4 @@ if __name__ == "__main__":
     write("fuzz_matrix_file", matrix_seeds())
     write("fuzz_symbol_file", symbol_seeds())
     write("fuzz_document_flow", flow_seeds())
+    write("fuzz_tmx_map", tmx_seeds())

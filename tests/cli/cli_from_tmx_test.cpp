@@ -72,6 +72,40 @@ QByteArray Base64Layer(const QByteArray& compression, const QByteArray& payload)
 
 const QByteArray kTileset = " <tileset firstgid=\"1\" source=\"terrain.tsx\"/>\n";
 
+// `count` attributes a0="1" a1="1" ..., each after a blank.
+QByteArray Attributes(int count, int first = 0) {
+  QByteArray attributes;
+  for (int k = first; k < first + count; ++k)
+    attributes += " a" + QByteArray::number(k) + "=\"1\"";
+  return attributes;
+}
+
+// `count` namespace declarations xmlns:p0="urn:0" ..., each after a blank.
+QByteArray Namespaces(int count, int first = 0) {
+  QByteArray declarations;
+  for (int k = first; k < first + count; ++k)
+    declarations += " xmlns:p" + QByteArray::number(k) + "=\"urn:" + QByteArray::number(k) + "\"";
+  return declarations;
+}
+
+// `depth` elements, each inside the one before.
+QByteArray Nested(int depth) {
+  return QByteArray("<n>").repeated(depth) + QByteArray("</n>").repeated(depth);
+}
+
+// The map in UTF-16, little-endian, after its byte order mark.
+QByteArray Utf16(const QByteArray& utf8) {
+  const QString text = QString::fromUtf8(utf8);
+  return QByteArray("\xff\xfe", 2) +
+         QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// Markup that fills the map up to `offset` bytes from its start, in a comment before <map>.
+QByteArray PaddedTo(qsizetype offset, const QByteArray& rest) {
+  const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--";
+  return head + QByteArray(offset - head.size() - 4, '.') + "-->\n" + rest;
+}
+
 class CliFromTmxTest : public CliTest {
  protected:
   // The cells of the matrix that from-tmx made of `map`.
@@ -108,6 +142,40 @@ TEST_F(CliFromTmxTest, MapsOfAnotherEditorImportWithTheirCodes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Imported(c.map), codes);
+  }
+}
+
+// The look over the markup before the XML reader counts only real attributes, nesting and
+// namespace declarations, up to their limits, also where a piece of markup spans two reads.
+TEST_F(CliFromTmxTest, MarkupWithinTheLimitsIsRead) {
+  const QByteArray csv = Layer("encoding=\"csv\"", "1,2,3,4,5,6");
+  const QByteArray body = Map(kTileset, csv).mid(Map(kTileset, csv).indexOf('\n') + 1);
+  // 64 attributes, one value full of "=", ">" and the other quote, blanks around a "=".
+  const QByteArray crowded_tileset = " <tileset firstgid = \"1\" name='a=\"b\"=c>d'" +
+                                     Attributes(61) + " source=\"terrain.tsx\"/>\n";
+  const QByteArray lookalikes = "<!-- <x" + Attributes(100) + "> -->\n<?tool" + Attributes(100) +
+                                " ?>\n <w><![CDATA[<x" + Attributes(100) + ">]]]></w>\n <w" +
+                                Namespaces(40) + "><v" + Namespaces(24, 40) + "/></w>\n" +
+                                Nested(255) + "\n";
+  const QByteArray cdata_head = "<map width=\"3\" height=\"2\"><w>";
+  const struct {
+    const char* name;
+    QByteArray map;
+  } cases[] = {
+      {"at every limit, with markup that looks like more", Map(crowded_tileset, lookalikes + csv)},
+      {"a UTF-8 byte order mark", "\xef\xbb\xbf" + Map(kTileset, csv)},
+      {"a comment across the first read",
+       PaddedTo(65536 - 100, "<!--" + Attributes(100) + "-->" + body)},
+      {"64 attributes across the first read",
+       PaddedTo(65536 - 200, "<map width=\"3\" height=\"2\"" + Attributes(62) + ">" + kTileset +
+                                 csv + "</map>")},
+      {"CDATA opening across the first read",
+       PaddedTo(65536 - cdata_head.size() - 4, cdata_head + "<![CDATA[<x" + Attributes(100) +
+                                                   ">]]></w>" + kTileset + csv + "</map>")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Imported(c.map), QByteArray::fromHex("000102030405"));
   }
 }
 
@@ -247,6 +315,34 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
        "255 are taken"},
       {"firstgid 0", Map(" <tileset firstgid=\"0\" source=\"a.tsx\"/>\n", csv),
        "has a tileset with the firstgid \"0\""},
+      // Markup that would take the XML reader time growing with its square is refused before
+      // the reader starts.
+      {"attribute flood", Map(" <tileset firstgid=\"1\"" + Attributes(200000) + "/>\n", csv),
+       "has an element <tileset> with more than 64 attributes (line 5); no TMX element has so "
+       "many"},
+      {"65 attributes", Map(kTileset, Layer("encoding=\"csv\"" + Attributes(64), "1,1,1,1,1,1")),
+       "has an element <data> with more than 64 attributes (line 8); no TMX element has so many"},
+      {"65 attributes across the first read",
+       PaddedTo(65536 - 200,
+                "<map width=\"3\" height=\"2\"" + Attributes(63) + ">" + csv + "</map>\n"),
+       "has an element <map> with more than 64 attributes (line 3); no TMX element has so many"},
+      {"attributes of an element in a flood",
+       Map(kTileset, csv + " <x" + Attributes(64) + "/>\n <y" + Attributes(65) + "/>\n"),
+       "has an element <y> with more than 64 attributes (line 11); no TMX element has so many"},
+      {"nested 257 deep", Map(kTileset, csv + Nested(256)),
+       "has elements nested more than 256 deep (line 10)"},
+      {"65 namespace declarations",
+       Map(kTileset, "<w" + Namespaces(40) + ">" + csv + "<v" + Namespaces(25, 40) + "/></w>\n"),
+       "has more than 64 namespace declarations (line 10); a map needs none"},
+      {"UTF-16", Utf16(Map(kTileset, csv).replace("UTF-8", "UTF-16")),
+       "holds a zero byte (line 1), so it is not UTF-8 text; only UTF-8 maps are taken"},
+      {"another encoding declared",
+       Map(kTileset, csv).replace("encoding=\"UTF-8\"", "encoding=\"windows-1251\""),
+       "has the encoding \"windows-1251\"; only UTF-8 maps are taken"},
+      {"UTF-7, which could hide markup", Map(kTileset, csv).replace("UTF-8", "UTF-7"),
+       "has the encoding \"UTF-7\"; only UTF-8 maps are taken"},
+      {"markup declaration outside a DTD", Map(kTileset, csv).replace("<map ", "<!ELEMENT map "),
+       "has a document type declaration; entities are not expanded, so it is refused"},
   };
   Write("old.mtx", "old bytes");
   const QStringList before = Listing();
@@ -269,6 +365,57 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
   }
   QFile::remove(Path("in.tmx"));
   EXPECT_EQ(Listing(), before);
+}
+
+// Names and values of the map quoted in a reason show at most 80 characters, then "…", and
+// never break the reason's line.
+TEST_F(CliFromTmxTest, QuotedValuesAreCutToEightyCharacters) {
+  const QByteArray huge(10'000'000, 'L');
+  const QByteArray l80(80, 'L');
+  const QByteArray csv = Layer("encoding=\"csv\"", "1,1,1,1,1,1");
+  const QByteArray head_size = "width=\"3\" height=\"2\" tilewidth";
+  const struct {
+    const char* name;
+    QByteArray map;
+    QByteArray reason;
+  } cases[] = {
+      {"layer name", Map(kTileset, " <layer id=\"1\" name=\"" + huge + "\"/>\n"),
+       "layer \"" + l80 + "\u2026\" has no data"},
+      {"layer name of 80", Map(kTileset, " <layer id=\"1\" name=\"" + l80 + "\"/>\n"),
+       "layer \"" + l80 + "\" has no data"},
+      {"layer name with a line feed and a tab",
+       Map(kTileset, " <layer id=\"1\" name=\"a&#10;b&#9;c\"/>\n"),
+       "layer \"a\uFFFDb\uFFFDc\" has no data"},
+      {"width", Map(kTileset, csv).replace(head_size, "width=\"" + huge + "\" height=\"2\" x"),
+       "has a width of \"" + l80 + "\u2026\"; 1 to 1000 is taken"},
+      {"encoding", Map(kTileset, Layer("encoding=\"" + huge + "\"", "1")),
+       "layer \"Ground\" has the data encoding \"" + l80 + "\u2026\"; csv or base64 is taken"},
+      {"compression", Map(kTileset, Layer("encoding=\"base64\" compression=\"" + huge + "\"", "")),
+       "layer \"Ground\" has the compression \"" + l80 + "\u2026\"; none, zlib or gzip is taken"},
+      {"firstgid", Map(" <tileset firstgid=\"" + huge + "\"/>\n", csv),
+       "has a tileset with the firstgid \"" + l80 + "\u2026\""},
+      {"element with too many attributes", Map(kTileset, "<" + huge + Attributes(65) + "/>"),
+       "has an element <" + l80 +
+           "\u2026> with more than 64 attributes (line 6); no TMX element has so many"},
+      // Qt's own reason, which quotes the name it does not know.
+      {"unknown encoding declared", Map(kTileset, csv).replace("UTF-8", "L" + l80),
+       "is not a well-formed XML file (line 1: Encoding " + l80.left(71) + "\u2026)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("in.tmx", c.map);
+    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(
+        run.err.toStdString(),
+        ("kletkograf-cli: " + Path("in.tmx").toUtf8() + ": " + c.reason + "\n").toStdString());
+  }
+  // Qt's own reason may quote the map too: an entity it does not know.
+  Write("in.tmx", Map(kTileset, Layer("encoding=\"csv\"", "1,1,&" + huge + ";,1,1,1")));
+  const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err.count('\n'), 1);
+  EXPECT_LT(run.err.size(), 400) << run.err.left(400).toStdString();
 }
 
 TEST_F(CliFromTmxTest, MapAbove64MegabytesIsRefusedUnread) {

@@ -1,6 +1,7 @@
 // tmx writes a TMX map and its tileset picture, both or neither; from-tmx reads it back.
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include "cli_fixture.h"
 #include "document.h"
 #include "label_codec.h"
+#include "run_cli.h"
 #include "tmx_writer.h"
 
 namespace kletko::cli::testing {
@@ -162,6 +164,84 @@ TEST_F(CliTmxTest, FailedMapTakesThePictureBack) {
   Write("dangling-symbols.png", "old picture");
   EXPECT_EQ(Run({"tmx", "@m.mtx", "@dangling.tmx"}).exit_code, 1);
   EXPECT_EQ(Read("dangling-symbols.png"), "old picture");
+}
+
+// The picture's name goes into the map, so a map name whose characters XML cannot hold, or one
+// with no stem to name the picture after, is bad usage; nothing is written.
+TEST_F(CliTmxTest, MapNamesThatCannotNameThePictureAreBadUsage) {
+  Write("m.mtx", MatrixFileBytes(2, 2, 1, Zeros(4), Zeros(51200)));
+  ASSERT_TRUE(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
+  const QStringList before = Listing();
+  const QString xml_cannot = QStringLiteral(
+      "\" holds the character U+%1, which a TMX map cannot carry in the name of its tileset "
+      "picture");
+  const QString no_stem =
+      QStringLiteral("\" has nothing before its extension to name its tileset picture after");
+  const struct {
+    QString name;
+    QString shown;
+    QString problem;
+  } cases[] = {
+      {QStringLiteral("a\x01"
+                      "b.tmx"),
+       QStringLiteral("a\uFFFD"
+                      "b.tmx"),
+       xml_cannot.arg("0001")},
+      {QStringLiteral("\x1f.tmx"), QStringLiteral("\uFFFD.tmx"), xml_cannot.arg("001F")},
+      {QStringLiteral("a\uFFFE.tmx"), QStringLiteral("a\uFFFE.tmx"), xml_cannot.arg("FFFE")},
+      {QStringLiteral("\uFFFF.tmx"), QStringLiteral("\uFFFF.tmx"), xml_cannot.arg("FFFF")},
+      {QStringLiteral("lone") + QChar(0xDC00) + ".tmx", QStringLiteral("lone\uFFFD.tmx"),
+       xml_cannot.arg("DC00")},
+      {QStringLiteral(".tmx"), QStringLiteral(".tmx"), no_stem},
+      {QStringLiteral("sub/.tmx"), QStringLiteral("sub/.tmx"), no_stem},
+      {QStringLiteral("sub/"), QStringLiteral("sub/"), no_stem},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem.toStdString());
+    const CliRun run = Run({"tmx", "@m.mtx", "@" + c.name});
+    EXPECT_EQ(run.exit_code, 2);
+    const QString line = "kletkograf-cli: the map name \"" + Path(c.shown) + c.problem + "\n";
+    EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(line + "Usage:\n"))
+        << run.err.left(300).toStdString();
+    EXPECT_EQ(Listing(), before);
+  }
+  // Bad usage also when the name comes as the process's raw bytes, as the others are checked.
+  QBuffer out;
+  QBuffer err;
+  out.open(QIODevice::WriteOnly);
+  err.open(QIODevice::WriteOnly);
+  const QByteArray raw_name = QFile::encodeName(Path("x")) + "\xef\xbf\xbf.tmx";  // U+FFFF
+  EXPECT_EQ(RunCliOnRawArguments({"tmx", QFile::encodeName(Path("m.mtx")), raw_name}, out, err), 2);
+  EXPECT_TRUE(err.data().contains("U+FFFF")) << err.data().toStdString();
+  EXPECT_EQ(Listing(), before);
+}
+
+// Characters that XML holds, escaped where they must be, come back from the map as the
+// picture's name, so the map points to the picture written beside it.
+TEST_F(CliTmxTest, MapNamesThatXmlHoldsNameThePicture) {
+  Write("m.mtx", MatrixFileBytes(2, 2, 1, Zeros(4), Zeros(51200)));
+  const QString names[] = {
+      QStringLiteral("tab\there"),       QStringLiteral("line\nfeed"),
+      QStringLiteral("cr\rx"),           QStringLiteral("del\x7f"),
+      QStringLiteral("nel\u0085"),       QStringLiteral("fdd0\uFDD0"),
+      QStringLiteral("smile\U0001F600"), QStringLiteral("plane1\U0001FFFE"),
+      QStringLiteral("&<>\"'"),          QStringLiteral("a.b.c"),
+  };
+  for (const QString& stem : names) {
+    SCOPED_TRACE(stem.toStdString());
+    const CliRun run = Run({"tmx", "@m.mtx", "@" + stem + ".tmx"});
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    QXmlStreamReader xml(Read(stem + ".tmx"));
+    QString source;
+    while (!xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("image"))
+        source = xml.attributes().value(QLatin1String("source")).toString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(source, stem + "-symbols.png");
+    EXPECT_TRUE(Exists(source));
+    EXPECT_EQ(Run({"from-tmx", "@" + stem + ".tmx", "@back.mtx"}).exit_code, 0);
+  }
 }
 
 TEST_F(CliTmxTest, RefusesBeforeWritingAnything) {

@@ -147,6 +147,52 @@ TEST_F(CliUsageTest, Utf8ArgumentsPassThroughTheRawEntry) {
   EXPECT_TRUE(Exists(QStringLiteral("матрица.mtx")));
 }
 
+// An argument quoted in the problem line shows at most 80 characters, then "…", and never
+// breaks the line, however long or odd it is.
+TEST_F(CliUsageTest, QuotedArgumentsAreCutToEightyCharacters) {
+  Write("m.mtx", MatrixFileBytes(3, 2, 2, Zeros(12), Zeros(51200)));
+  const QString huge(10'000'000, QLatin1Char('7'));
+  const QString ellipsis(QChar(0x2026));
+  const QString smile = QStringLiteral("\U0001F600");
+  const struct {
+    QStringList args;
+    QString problem;
+  } cases[] = {
+      {{"new", huge, "2", "2", "@out"},
+       "bad width \"" + huge.left(80) + ellipsis + "\": a whole number from 1 to 1000 expected"},
+      {{"new", huge.left(80), "2", "2", "@out"},
+       "bad width \"" + huge.left(80) + "\": a whole number from 1 to 1000 expected"},
+      {{"new", "3", huge.left(81), "2", "@out"},
+       "bad height \"" + huge.left(80) + ellipsis + "\": a whole number from 1 to 1000 expected"},
+      {{"new", "3", "2", huge.left(79) + smile + "2", "@out"},
+       "bad layer count \"" + huge.left(79) + smile + ellipsis +
+           "\": a whole number from 1 to 3 expected"},
+      {{"new", "1\n2", "2", "2", "@out"},
+       "bad width \"1\uFFFD2\": a whole number from 1 to 1000 expected"},
+      {{huge}, "unknown command \"" + huge.left(80) + ellipsis + "\""},
+      {{"-" + huge}, "unknown option \"-" + huge.left(79) + ellipsis + "\""},
+      {{"png", "@m.mtx", "@o.png", "--cell", huge},
+       "bad cell size \"" + huge.left(80) + ellipsis + "\": a whole number from 2 to 64 expected"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem.left(120).toStdString());
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exit_code, kExitBadUsage);
+    EXPECT_TRUE(
+        QString::fromUtf8(run.err).startsWith("kletkograf-cli: " + c.problem + "\nUsage:\n"))
+        << run.err.left(300).toStdString();
+  }
+  QBuffer out;
+  QBuffer err;
+  out.open(QIODevice::WriteOnly);
+  err.open(QIODevice::WriteOnly);
+  const QByteArray not_utf8 = QByteArray(100'000, 'x') + "\xff";
+  EXPECT_EQ(RunCliOnRawArguments({"info", not_utf8}, out, err), kExitBadUsage);
+  const QString first_line = QString::fromUtf8(err.data()).section(QLatin1Char('\n'), 0, 0);
+  EXPECT_EQ(first_line, "kletkograf-cli: argument 2 (\"" + QString(80, QLatin1Char('x')) +
+                            ellipsis + "\") is not valid UTF-8; only UTF-8 file names are taken");
+}
+
 TEST_F(CliUsageTest, NumbersAtTheLimitsAreAccepted) {
   for (const QStringList& dims : {QStringList{"1", "1", "1"}, QStringList{"1000", "1000", "3"},
                                   QStringList{"01", "0999", "003"}}) {

@@ -1,0 +1,241 @@
+#include "xml_markup_scan.h"
+
+#include <array>
+#include <cstring>
+
+namespace kletko::cli {
+namespace {
+
+constexpr qint64 kChunkBytes = 64 * 1024;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// A byte that goes on a name: anything but blanks, quotes and the tag's own punctuation.
+bool IsNameByte(char c) {
+  return !IsBlank(c) && c != '=' && c != '"' && c != '\'' && c != '/' && c != '>' && c != '<';
+}
+
+class MarkupScanner {
+ public:
+  // Takes the next piece of the document; false once a fault is found.
+  bool Feed(const char* bytes, qint64 size) {
+    const char* const end = bytes + size;
+    while (bytes != end) {
+      // Text between tags, most of a map, goes by in a tight loop.
+      if (state_ == State::Text)
+        bytes = SkipText(bytes, end);
+      else if (!Step(*bytes++))
+        return false;
+      if (scan_.fault != MarkupFault::None)
+        return false;
+    }
+    return true;
+  }
+
+  const MarkupScan& Result() const { return scan_; }
+
+ private:
+  enum class State { Text, Open, Bang, Comment, CData, Instruction, EndTag, StartTag };
+
+  bool Fail(MarkupFault fault) {
+    scan_.fault = fault;
+    scan_.line = line_;
+    return false;
+  }
+
+  // Goes over text up to the next "<" and past it; stops at a byte 0.
+  const char* SkipText(const char* bytes, const char* end) {
+    for (; bytes != end; ++bytes) {
+      const char c = *bytes;
+      if (c == '<') {
+        state_ = State::Open;
+        return bytes + 1;
+      }
+      if (c == '\n') {
+        ++line_;
+      } else if (c == '\0') {
+        Fail(MarkupFault::ZeroByte);
+        return bytes;
+      }
+    }
+    return end;
+  }
+
+  bool Step(char c) {
+    if (c == '\0')
+      return Fail(MarkupFault::ZeroByte);
+    if (c == '\n')
+      ++line_;
+    switch (state_) {
+      case State::Text:
+        if (c == '<')
+          state_ = State::Open;
+        return true;
+      case State::Open:
+        return Open(c);
+      case State::Bang:
+        return Bang(c);
+      case State::Comment:
+        EndAfterTwo(c, '-');
+        return true;
+      case State::CData:
+        EndAfterTwo(c, ']');
+        return true;
+      case State::Instruction:
+        if (c == '>' && previous_ == '?')
+          state_ = State::Text;
+        previous_ = c;
+        return true;
+      case State::EndTag:
+        if (c == '>') {
+          state_ = State::Text;
+          if (depth_ > 0)
+            --depth_;
+        }
+        return true;
+      case State::StartTag:
+        return StartTag(c);
+    }
+    return true;
+  }
+
+  bool Open(char c) {
+    if (c == '!') {
+      state_ = State::Bang;
+      bang_length_ = 0;
+    } else if (c == '?') {
+      state_ = State::Instruction;
+      previous_ = '\0';
+    } else if (c == '/') {
+      state_ = State::EndTag;
+    } else {
+      state_ = State::StartTag;
+      attributes_ = 0;
+      quote_ = '\0';
+      previous_ = '\0';
+      in_element_name_ = true;
+      in_name_ = false;
+      scan_.element.clear();
+      scan_.element_cut = false;
+      return StartTag(c);
+    }
+    return true;
+  }
+
+  // After "<!": a comment ("<!--") or a CDATA section ("<![CDATA["); anything else is a
+  // markup declaration, which only a document type declaration holds.
+  bool Bang(char c) {
+    static constexpr char kComment[] = "--";
+    static constexpr char kCData[] = "[CDATA[";
+    bang_[bang_length_++] = c;
+    const auto starts = [&](const char* opening) {
+      return std::strncmp(bang_.data(), opening, bang_length_) == 0;
+    };
+    const bool comment = bang_length_ <= 2 && starts(kComment);
+    const bool cdata = starts(kCData);
+    if (!comment && !cdata)
+      return Fail(MarkupFault::Declaration);
+    if (comment && bang_length_ == 2)
+      state_ = State::Comment;
+    else if (cdata && bang_length_ == 7)
+      state_ = State::CData;
+    run_ = 0;
+    return true;
+  }
+
+  // Ends a comment at "-->" or a CDATA section at "]]>".
+  void EndAfterTwo(char c, char closing) {
+    if (c == '>' && run_ >= 2)
+      state_ = State::Text;
+    run_ = c == closing ? run_ + 1 : 0;
+  }
+
+  bool StartTag(char c) {
+    if (quote_ != '\0') {
+      if (c == quote_)
+        quote_ = '\0';
+      return true;
+    }
+    const char previous = previous_;
+    previous_ = c;
+    if (IsNameByte(c)) {
+      TakeNameByte(c);
+      return true;
+    }
+    in_name_ = false;
+    in_element_name_ = false;
+    if (c == '"' || c == '\'') {
+      quote_ = c;
+    } else if (c == '=') {
+      return Attribute();
+    } else if (c == '>') {
+      state_ = State::Text;
+      if (previous != '/' && ++depth_ > kMaxNestingDepth)
+        return Fail(MarkupFault::TooDeep);
+    }
+    return true;
+  }
+
+  // A name byte: the element's name, or a run that may name an attribute.
+  void TakeNameByte(char c) {
+    if (in_element_name_) {
+      if (scan_.element.size() < kElementNameBytes)
+        scan_.element += c;
+      else
+        scan_.element_cut = true;
+      return;
+    }
+    if (!in_name_) {
+      in_name_ = true;
+      name_length_ = 0;
+    }
+    if (name_length_ < static_cast<int>(name_.size()))
+      name_[name_length_] = c;
+    ++name_length_;
+  }
+
+  // A "=" outside quotes: the run of name bytes before it names the attribute.
+  bool Attribute() {
+    if (++attributes_ > kMaxAttributesPerElement)
+      return Fail(MarkupFault::TooManyAttributes);
+    const bool xmlns = name_length_ >= 5 && std::strncmp(name_.data(), "xmlns", 5) == 0 &&
+                       (name_length_ == 5 || name_[5] == ':');
+    if (xmlns && ++namespaces_ > kMaxNamespaceDeclarations)
+      return Fail(MarkupFault::TooManyNamespaces);
+    name_length_ = 0;
+    return true;
+  }
+
+  MarkupScan scan_;
+  State state_ = State::Text;
+  qint64 line_ = 1;
+  char previous_ = '\0';
+  char quote_ = '\0';
+  std::array<char, 7> bang_{};
+  int bang_length_ = 0;
+  int run_ = 0;
+  int depth_ = 0;
+  int attributes_ = 0;
+  int namespaces_ = 0;
+  bool in_element_name_ = false;
+  bool in_name_ = false;
+  std::array<char, 6> name_{};  // the first bytes of the latest name run
+  int name_length_ = 0;
+};
+
+}  // namespace
+
+MarkupScan ScanXmlMarkup(QIODevice& device) {
+  MarkupScanner scanner;
+  QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+  for (;;) {
+    const qint64 got = device.read(chunk.data(), kChunkBytes);
+    if (got <= 0 || !scanner.Feed(chunk.constData(), got))
+      break;
+  }
+  return scanner.Result();
+}
+
+}  // namespace kletko::cli
