@@ -1,6 +1,7 @@
 #include "document.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "texts.h"
@@ -85,6 +86,39 @@ void Document::RevertCellChanges(const CellChangeLog& log) {
 void Document::ReapplyCellChanges(const CellChangeLog& log) {
   for (const CellChange& change : log)
     cells_.SetAtIndex(static_cast<int>(change.index), change.after);
+  ++change_count_;
+}
+
+void Document::ApplyPatch(const CellPatch& patch, PatchDirection direction) {
+  const PatchCodes& codes =
+      direction == PatchDirection::Forward ? patch.NewCodes() : patch.OldCodes();
+  const int layer = patch.Layer();
+  // A group of 64 changed cells is one block copy; scattered cells (a replace, a maze) are
+  // written one by one.
+  if (codes.IsConstant()) {
+    const uint8_t code = codes.ConstantCode();
+    patch.ForEachGroup([&](int row, int column, uint64_t bits, size_t) {
+      uint8_t* cells = cells_.Row(row, layer) + (column - 1);
+      if (bits == ~uint64_t{0}) {
+        std::memset(cells, code, 64);
+        return;
+      }
+      for (; bits != 0; bits &= bits - 1)
+        cells[std::countr_zero(bits)] = code;
+    });
+  } else {
+    const uint8_t* source = codes.PerCellCodes().data();
+    patch.ForEachGroup([&](int row, int column, uint64_t bits, size_t first_index) {
+      uint8_t* cells = cells_.Row(row, layer) + (column - 1);
+      const uint8_t* next = source + first_index;
+      if (bits == ~uint64_t{0}) {
+        std::memcpy(cells, next, 64);
+        return;
+      }
+      for (; bits != 0; bits &= bits - 1)
+        cells[std::countr_zero(bits)] = *next++;
+    });
+  }
   ++change_count_;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "cell_change_log.h"
+#include "cell_patch.h"
 #include "matrix_cells.h"
 #include "matrix_geometry.h"
 #include "symbol_table.h"
@@ -49,6 +50,9 @@ class Document : public QObject {
   // value after them (oldest first). Counts as one change.
   void RevertCellChanges(const CellChangeLog& log);
   void ReapplyCellChanges(const CellChangeLog& log);
+  // Writes a patch's new codes (forward) or its old ones (backward) into its cells, a run of
+  // neighbouring cells at a time. Counts as one change.
+  void ApplyPatch(const CellPatch& patch, PatchDirection direction);
 
   // Every cell inside the dimensions becomes 0, column by column; before_column(c) runs before
   // the cells of column c are cleared.
