@@ -1,5 +1,6 @@
 #include "drawing_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kletko {
@@ -68,6 +69,33 @@ void DrawingSurface::DrawBox(double x1, double y1, double x2, double y2, QRgb co
 
 void DrawingSurface::FillBox(double x1, double y1, double x2, double y2, QRgb color) {
   FillRect(Grid(), MapX(x1), MapY(y1), MapX(x2), MapY(y2), Opaque(color));
+}
+
+void DrawingSurface::DrawInnerFrame(double x1, double y1, double x2, double y2, int inset,
+                                    int thickness, QRgb color) {
+  const PixelGrid grid = Grid();
+  const int left = MapX(std::min(x1, x2));
+  const int right = MapX(std::max(x1, x2));
+  const int top = MapY(std::min(y1, y2));
+  const int bottom = MapY(std::max(y1, y2));
+  const auto on_surface = [](int pixel, int size) { return pixel >= 0 && pixel < size; };
+  const uint32_t opaque = Opaque(color);
+  for (int band = inset; band < inset + thickness; ++band) {
+    const int band_left = left + band;
+    const int band_right = right - band;
+    const int band_top = top + band;
+    const int band_bottom = bottom - band;
+    if (band_left > band_right || band_top > band_bottom)
+      return;
+    if (on_surface(left, pixel_width_))
+      FillRect(grid, band_left, band_top, band_left, band_bottom, opaque);
+    if (on_surface(right, pixel_width_))
+      FillRect(grid, band_right, band_top, band_right, band_bottom, opaque);
+    if (on_surface(top, pixel_height_))
+      FillRect(grid, band_left, band_top, band_right, band_top, opaque);
+    if (on_surface(bottom, pixel_height_))
+      FillRect(grid, band_left, band_bottom, band_right, band_bottom, opaque);
+  }
 }
 
 QPointF DrawingSurface::ToUser(QPointF logical) const {

@@ -27,6 +27,11 @@ class DrawingSurface {
   void DrawLine(double x1, double y1, double x2, double y2, QRgb color);
   void DrawBox(double x1, double y1, double x2, double y2, QRgb color);
   void FillBox(double x1, double y1, double x2, double y2, QRgb color);
+  // A frame `thickness` device pixels wide whose outer edge lies `inset` device pixels inside
+  // the pixels that DrawBox would set for the same corners. A side of the box that lies off the
+  // surface is left out, so a box cut by the surface's edge shows no side there.
+  void DrawInnerFrame(double x1, double y1, double x2, double y2, int inset, int thickness,
+                      QRgb color);
 
   // A point in logical pixels of the client area to user units.
   QPointF ToUser(QPointF logical) const;

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "busy_scene.h"
+#include "field_overlay_painting.h"
 #include "field_painting.h"
 #include "palette_painting.h"
 #include "qpainter_reference.h"
@@ -35,6 +36,23 @@ void BM_PaintField(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintField)->Unit(benchmark::kMicrosecond);
+
+// The repaint during a Shift-drag: the field, then the outline of a rectangle that the view
+// cuts on its right and bottom.
+void BM_PaintFieldWithOutline(benchmark::State& state) {
+  const Document& document = BusyDocument();
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  const MatrixGeometry& geometry = document.Geometry();
+  const FieldOverlay overlay{CellRect{geometry.FirstColumn() + 3, geometry.FirstRow() + 2,
+                                      geometry.ViewWidth(), geometry.ViewHeight()}};
+  for (auto _ : state) {
+    PaintField(document, field);
+    PaintFieldOverlay(overlay, geometry, field);
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintFieldWithOutline)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintField_QPainterReference(benchmark::State& state) {
   const Document& document = BusyDocument();
