@@ -15,6 +15,7 @@
 
 #include "color_table.h"
 #include "dialog_font.h"
+#include "field_overlay_painting.h"
 #include "field_painting.h"
 #include "main_layout.h"
 #include "main_menus.h"
@@ -57,6 +58,7 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
     : document_(document),
       settings_(settings),
       editing_(document),
+      gestures_(document, editing_),
       history_(document),
       stroke_(editing_) {
   setObjectName(QStringLiteral("FormMain"));
@@ -214,12 +216,16 @@ void FormMain::ApplyLayout(QSize client) {
 bool FormMain::Tick() {
   const bool refitted = field_->FitSurface();
   const quint64 change_count = document_.ChangeCount();
-  if (painted_once_ && !refitted && change_count == painted_change_count_)
+  const quint64 overlay_count = gestures_.OverlayChangeCount();
+  if (painted_once_ && !refitted && change_count == painted_change_count_ &&
+      overlay_count == painted_overlay_count_)
     return false;
   PaintField(document_, field_->Surface());
+  PaintFieldOverlay(gestures_.Overlay(), document_.Geometry(), field_->Surface());
   field_->ShowSurface();
   painted_once_ = true;
   painted_change_count_ = change_count;
+  painted_overlay_count_ = overlay_count;
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "cell_editing.h"
 #include "document.h"
+#include "field_gestures.h"
 #include "history.h"
 #include "main_commands.h"
 #include "stroke_recorder.h"
@@ -83,8 +84,12 @@ class FormMain : public QMainWindow {
   void StartUp();
   void SetBusy(bool busy);
 
-  void FieldPressed(int button, QPointF user);
+  void FieldPressed(int button, QPointF user, Qt::KeyboardModifiers modifiers);
   void FieldMoved(int buttons, QPointF user);
+  void FieldReleased(int button, QPointF user);
+  void FieldWheelTurned(QPoint angle_delta, Qt::KeyboardModifiers modifiers, QPointF user);
+  // Does what a gesture asks: records its change, follows it in the caption and the preview.
+  void FollowGesture(GestureOutcome outcome);
   void PalettePressed(int button, QPointF user);
   void KeyDown(int virtual_key);
 
@@ -114,6 +119,7 @@ class FormMain : public QMainWindow {
   std::unique_ptr<QtUserDialogs> qt_dialogs_;
   std::unique_ptr<WindowDialogs> dialogs_;
   CellEditing editing_;
+  FieldGestures gestures_;
   History history_;
   StrokeRecorder stroke_;
 
@@ -136,6 +142,7 @@ class FormMain : public QMainWindow {
   bool painted_once_ = false;
   bool fitted_to_screen_ = false;
   quint64 painted_change_count_ = 0;
+  quint64 painted_overlay_count_ = 0;
 };
 
 }  // namespace kletko

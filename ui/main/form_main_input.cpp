@@ -1,8 +1,10 @@
 // The main window's mouse and key handling on the field, the palette and the preview.
+#include <QApplication>
 #include <QLabel>
 
 #include "form_main.h"
 #include "palette_painting.h"
+#include "patch_step.h"
 #include "surface_view.h"
 
 namespace kletko {
@@ -10,31 +12,57 @@ namespace kletko {
 void FormMain::ConnectSurfaces() {
   connect(field_, &SurfaceView::Pressed, this, &FormMain::FieldPressed);
   connect(field_, &SurfaceView::Moved, this, &FormMain::FieldMoved);
-  connect(field_, &SurfaceView::Released, this, [this] {
-    editing_.Release();
-    FinishStroke();
-  });
+  connect(field_, &SurfaceView::Released, this, &FormMain::FieldReleased);
+  connect(field_, &SurfaceView::WheelTurned, this, &FormMain::FieldWheelTurned);
   connect(tools_, &SurfaceView::Pressed, this, &FormMain::PalettePressed);
   connect(tools_, &SurfaceView::Moved, this, [this](int, QPointF user) {
     status_panel_->setText(CodeReadout(PaletteNumberAt(user.x(), user.y())));
   });
-  for (SurfaceView* view : {field_, tools_, tool_})
+  for (SurfaceView* view : {field_, tools_, tool_}) {
     connect(view, &SurfaceView::KeyDown, this, &FormMain::KeyDown);
+    connect(view, &SurfaceView::KeyPressed, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+      FollowGesture(gestures_.Key(key, modifiers));
+    });
+  }
 }
 
-void FormMain::FieldPressed(int button, QPointF user) {
+void FormMain::FieldPressed(int button, QPointF user, Qt::KeyboardModifiers modifiers) {
   // A second button pressed during a stroke belongs to the same stroke.
   if (!stroke_.Recording())
     stroke_.Begin();
-  if (editing_.Press(button, user.x(), user.y()))
-    UpdateCaption();
+  FollowGesture(gestures_.Press(button, modifiers, user));
 }
 
 void FormMain::FieldMoved(int buttons, QPointF user) {
   status_panel_->setText(
       PointerReadout(CellUnderPointer(document_.Geometry(), user.x(), user.y())));
-  if (editing_.Move(buttons, user.x(), user.y()))
+  FollowGesture(gestures_.Move(buttons, user));
+}
+
+void FormMain::FieldReleased(int button, QPointF user) {
+  FollowGesture(gestures_.Release(button, user));
+  FinishStroke();
+}
+
+void FormMain::FieldWheelTurned(QPoint angle_delta, Qt::KeyboardModifiers modifiers, QPointF user) {
+  FollowGesture(gestures_.Wheel(angle_delta, modifiers, user, QApplication::wheelScrollLines()));
+}
+
+void FormMain::FollowGesture(GestureOutcome outcome) {
+  const bool changed_area = !outcome.patches.empty();
+  if (changed_area) {
+    // Its own step, never part of a stroke.
+    FinishStroke();
+    history_.Push(MakePatchStep(std::move(outcome.patches)));
+    ResumeStroke();
+  }
+  if (outcome.painted || changed_area)
     UpdateCaption();
+  if (outcome.picked)
+    SelectTool();
+  // Painted at once, so the next pointer positions are read in the new cells.
+  if (outcome.zoomed)
+    Tick();
 }
 
 void FormMain::PalettePressed(int button, QPointF user) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "virtual_keys.h"
 
@@ -62,7 +63,7 @@ void SurfaceView::mousePressEvent(QMouseEvent* event) {
     border_buttons_ |= event->button();
     return;
   }
-  emit Pressed(ButtonValueOf(event->button()), ToUser(event->position()));
+  emit Pressed(ButtonValueOf(event->button()), ToUser(event->position()), event->modifiers());
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
@@ -78,12 +79,18 @@ void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SurfaceView::keyPressEvent(QKeyEvent* event) {
+  emit KeyPressed(event->key(), event->modifiers());
   const int key = VirtualKeyOf(event->key());
   if (key == 0) {
     QFrame::keyPressEvent(event);
     return;
   }
   emit KeyDown(key);
+}
+
+void SurfaceView::wheelEvent(QWheelEvent* event) {
+  emit WheelTurned(event->angleDelta(), event->modifiers(), ToUser(event->position()));
+  event->accept();
 }
 
 }  // namespace kletko

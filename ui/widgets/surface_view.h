@@ -8,10 +8,10 @@
 namespace kletko {
 
 // A picture box: a sunken frame whose client area shows a retained DrawingSurface. It reports
-// presses, moves, releases and keys in the surface's user units, with the button values left 1,
-// right 2, middle 4. While a button is held the view keeps the mouse, so moves outside it are
-// still reported. A press on the sunken border around the client area is not reported, nor is
-// the release of that button.
+// presses, moves, releases and wheel turns in the surface's user units, with the button values
+// left 1, right 2, middle 4, and keys. While a button is held the view keeps the mouse, so moves
+// outside it are still reported. A press on the sunken border around the client area is not
+// reported, nor is the release of that button.
 class SurfaceView : public QFrame {
   Q_OBJECT
 
@@ -26,10 +26,16 @@ class SurfaceView : public QFrame {
   bool FitSurface();
 
  signals:
-  void Pressed(int button, QPointF user);
+  void Pressed(int button, QPointF user, Qt::KeyboardModifiers modifiers);
   void Moved(int buttons, QPointF user);
   void Released(int button, QPointF user);
+  // Every key pressed, with the modifiers held; then KeyDown for the keys that move through
+  // the matrix.
+  void KeyPressed(int qt_key, Qt::KeyboardModifiers modifiers);
   void KeyDown(int virtual_key);
+  // angle_delta as Qt reports it: eighths of a degree, 120 a notch of an ordinary wheel, less
+  // from high-resolution wheels and touchpads.
+  void WheelTurned(QPoint angle_delta, Qt::KeyboardModifiers modifiers, QPointF user);
   // The surface was re-made blank for a new client size or pixel ratio.
   void SurfaceRemade();
 
@@ -40,6 +46,7 @@ class SurfaceView : public QFrame {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QPointF ToUser(QPointF widget_position) const;

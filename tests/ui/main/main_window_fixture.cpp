@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace kletko::testing {
 
@@ -39,29 +40,39 @@ QPoint MainWindowFixture::PalettePoint(double x, double y) const {
 namespace {
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
-               Qt::MouseButtons held) {
+               Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
   QMouseEvent event(type, QPointF(position), widget->mapToGlobal(QPointF(position)), button, held,
-                    Qt::NoModifier);
+                    modifiers);
   QApplication::sendEvent(widget, &event);
 }
 
 }  // namespace
 
-void SendPress(QWidget* widget, QPoint position, Qt::MouseButton button, Qt::MouseButtons held) {
-  SendMouse(widget, QEvent::MouseButtonPress, position, button, held | button);
+void SendPress(QWidget* widget, QPoint position, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers) {
+  SendMouse(widget, QEvent::MouseButtonPress, position, button, held | button, modifiers);
 }
 
-void SendMove(QWidget* widget, QPoint position, Qt::MouseButtons held) {
-  SendMouse(widget, QEvent::MouseMove, position, Qt::NoButton, held);
+void SendMove(QWidget* widget, QPoint position, Qt::MouseButtons held,
+              Qt::KeyboardModifiers modifiers) {
+  SendMouse(widget, QEvent::MouseMove, position, Qt::NoButton, held, modifiers);
 }
 
-void SendRelease(QWidget* widget, QPoint position, Qt::MouseButton button, Qt::MouseButtons held) {
-  SendMouse(widget, QEvent::MouseButtonRelease, position, button, held);
+void SendRelease(QWidget* widget, QPoint position, Qt::MouseButton button, Qt::MouseButtons held,
+                 Qt::KeyboardModifiers modifiers) {
+  SendMouse(widget, QEvent::MouseButtonRelease, position, button, held, modifiers);
 }
 
-void SendKey(QWidget* widget, int qt_key) {
-  QKeyEvent press(QEvent::KeyPress, qt_key, Qt::NoModifier);
+void SendKey(QWidget* widget, int qt_key, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, qt_key, modifiers);
   QApplication::sendEvent(widget, &press);
+}
+
+void SendWheel(QWidget* widget, QPoint position, QPoint angle_delta,
+               Qt::KeyboardModifiers modifiers) {
+  QWheelEvent event(QPointF(position), widget->mapToGlobal(QPointF(position)), QPoint(),
+                    angle_delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
 }
 
 void CloseNextModal(QString* object_name) {

@@ -47,11 +47,18 @@ class MainWindowFixture {
 // Mouse events as the window system sends them: a press or release names one button, a move
 // the set of buttons held.
 void SendPress(QWidget* widget, QPoint position, Qt::MouseButton button,
-               Qt::MouseButtons held = Qt::NoButton);
-void SendMove(QWidget* widget, QPoint position, Qt::MouseButtons held);
+               Qt::MouseButtons held = Qt::NoButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void SendMove(QWidget* widget, QPoint position, Qt::MouseButtons held,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void SendRelease(QWidget* widget, QPoint position, Qt::MouseButton button,
-                 Qt::MouseButtons held = Qt::NoButton);
-void SendKey(QWidget* widget, int qt_key);
+                 Qt::MouseButtons held = Qt::NoButton,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void SendKey(QWidget* widget, int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A turn of the wheel at `position`: angle_delta in eighths of a degree, 120 a notch; down is
+// negative.
+void SendWheel(QWidget* widget, QPoint position, QPoint angle_delta,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Closes the modal window that opens next, once it is shown; returns its object name.
 void CloseNextModal(QString* object_name);

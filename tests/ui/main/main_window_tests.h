@@ -12,5 +12,6 @@ std::unique_ptr<QObject> MakeEditingTests();
 std::unique_ptr<QObject> MakeCommandTests();
 std::unique_ptr<QObject> MakeClosingTests();
 std::unique_ptr<QObject> MakeHistoryTests();
+std::unique_ptr<QObject> MakeGestureTests();
 
 }  // namespace kletko::testing

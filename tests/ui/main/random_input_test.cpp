@@ -1,8 +1,11 @@
 // A long run of random user input on the main window: presses, drags and releases with every
-// button inside and far outside each view, keys, scroll-bar moves, resizes down to 0 x 0, and
-// every command with random answers and file names, good, broken or missing; every dialog that
-// opens gets a burst of random input of its own before it is left. After each step the document
-// and the window must still agree and stay within the store.
+// button and every modifier inside and far outside each view (so rectangles, fills, replaces and
+// picks), wheel turns of every size with and without Shift and Ctrl, keys with and without Ctrl,
+// scroll-bar moves, resizes down to 0 x 0, and every command with random answers and file names,
+// good, broken or missing; every dialog that opens gets a burst of random input of its own
+// before it is left. After each step the document and the window must still agree and stay
+// within the store; at the end undoing everything brings back the document where its history
+// began.
 //
 // KLETKO_RANDOM_STEPS and KLETKO_RANDOM_SEED set the length and the seed of the run; the
 // defaults are the short run that every test pass makes.
@@ -128,11 +131,13 @@ class RandomUser {
 
   // Does one random thing; returns its name for the failure message.
   QString Step() {
-    switch (Below(14)) {
+    switch (Below(15)) {
       case 0:
       case 1:
       case 2:
         return Drag();
+      case 14:
+        return FieldGesture();
       case 3:
         return LoneMouseEvent();
       case 4:
@@ -147,6 +152,8 @@ class RandomUser {
         return Command();
       case 10:
         return PokeHelpWindow();
+      case 11:
+        return Wheel();
       case 12:
         return UndoOrRedo();
       default:
@@ -156,11 +163,29 @@ class RandomUser {
     }
   }
 
+  // Edits without commands, for the end of the run: the history then surely ends in steps of
+  // every kind of edit, which the undo of everything must take back.
+  QString EditingStep() {
+    switch (Below(6)) {
+      case 0:
+        return Drag();
+      case 1:
+        return Wheel();
+      case 2:
+        return Key();
+      case 3:
+        return UndoOrRedo();
+      default:
+        return FieldGesture();
+    }
+  }
+
   // What the document held where its history began: at start-up, or at the last New or Open.
+  // The view's size and place are left out: scrolling and zooming are no steps.
   struct Baseline {
     std::vector<uint8_t> cells;
     SymbolTable symbols;
-    std::array<int, 5> dimensions{};
+    std::array<int, 3> dimensions{};
 
     static Baseline Of(const Document& document) {
       Baseline baseline;
@@ -168,7 +193,7 @@ class RandomUser {
       baseline.cells.assign(cells, cells + MatrixCells::kSize);
       baseline.symbols = document.Symbols();
       const MatrixGeometry& g = document.Geometry();
-      baseline.dimensions = {g.Width(), g.Height(), g.LayerCount(), g.ViewWidth(), g.ViewHeight()};
+      baseline.dimensions = {g.Width(), g.Height(), g.LayerCount()};
       return baseline;
     }
     // What differs, or empty.
@@ -193,6 +218,9 @@ class RandomUser {
 
   // Presses Ctrl+Z until nothing is left to undo; returns whether the history got there.
   bool UndoEverything() {
+    // A window squeezed to nothing cannot be active, and its shortcuts do not act.
+    if (f_.window->width() < 100 || f_.window->height() < 100)
+      f_.window->resize(400, 300);
     for (int guard = 0; f_.window->UndoHistory().CanUndo(); ++guard) {
       if (guard > 100000 || !PressUndoOrRedo(0))
         return false;
@@ -229,14 +257,71 @@ class RandomUser {
     return buttons[Below(3)];
   }
 
+  // None most often, then Shift (a rectangle), Ctrl (a fill) and both (a replace).
+  Qt::KeyboardModifiers AnyModifiers() {
+    static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier,
+                                                      Qt::ShiftModifier, Qt::ControlModifier,
+                                                      Qt::ControlModifier | Qt::ShiftModifier};
+    return modifiers[Below(std::size(modifiers))];
+  }
+
   QString Drag() {
     QWidget* view = AnyView();
     const Qt::MouseButton button = AnyButton();
-    SendPress(view, AnyPoint(view), button);
-    for (int moves = Below(6); moves > 0; --moves)
-      SendMove(view, AnyPoint(view), button);
-    SendRelease(view, AnyPoint(view), button);
+    const Qt::KeyboardModifiers modifiers = AnyModifiers();
+    SendPress(view, AnyPoint(view), button, {}, modifiers);
+    for (int moves = Below(6); moves > 0; --moves) {
+      // The modifiers are let go of during the drag now and then.
+      SendMove(view, AnyPoint(view), button, Below(3) == 0 ? Qt::NoModifier : modifiers);
+      if (Below(8) == 0)
+        Wheel();
+    }
+    if (Below(10) == 0)
+      SendPress(view, AnyPoint(view), AnyButton(), button, AnyModifiers());  // a second button
+    SendRelease(view, AnyPoint(view), button, {}, modifiers);
     return QStringLiteral("drag on ") + view->objectName();
+  }
+
+  // A press with Shift, Ctrl or both, or of the middle button, on the field's client area, then
+  // a drag and the release: mostly rectangles, fills, replaces and picks that change cells.
+  QString FieldGesture() {
+    SurfaceView* field = f_.Field();
+    const QRect client = field->contentsRect();
+    // A window resized down to nothing leaves no client area to aim at.
+    const auto inside = [&] {
+      if (client.isEmpty())
+        return AnyPoint(field);
+      return QPoint(Between(client.left(), client.right()), Between(client.top(), client.bottom()));
+    };
+    static const Qt::KeyboardModifiers modifiers[] = {Qt::ShiftModifier, Qt::ControlModifier,
+                                                      Qt::ControlModifier | Qt::ShiftModifier};
+    const Qt::KeyboardModifiers held = modifiers[Below(std::size(modifiers))];
+    const Qt::MouseButton button =
+        Below(6) == 0 ? Qt::MiddleButton : (Below(2) == 0 ? Qt::LeftButton : Qt::RightButton);
+    SendPress(field, inside(), button, {}, held);
+    for (int moves = Below(4); moves > 0; --moves)
+      SendMove(field, Below(5) == 0 ? AnyPoint(field) : inside(), button, held);
+    if (Below(12) == 0)
+      SendKey(field, Qt::Key_Escape);
+    SendRelease(field, Below(5) == 0 ? AnyPoint(field) : inside(), button, {}, held);
+    return QStringLiteral("gesture on the field");
+  }
+
+  // Notches, high-resolution steps, sideways swipes and wild values, mostly on the field.
+  QString Wheel() {
+    QWidget* view = Below(6) == 0 ? AnyView() : f_.Field();
+    static const int deltas[] = {120, -120, 40, -40, 240, -240, 15, -360, 0};
+    const auto delta = [this] {
+      switch (Below(3)) {
+        case 0:
+          return Between(-100000, 100000);
+        default:
+          return deltas[Below(std::size(deltas))];
+      }
+    };
+    const QPoint angle(Below(4) == 0 ? delta() : 0, delta());
+    SendWheel(view, AnyPoint(view), angle, AnyModifiers());
+    return QStringLiteral("wheel on ") + view->objectName();
   }
 
   // A press, move or release that does not pair up, as when the button went down elsewhere.
@@ -257,21 +342,26 @@ class RandomUser {
   }
 
   QString Key() {
-    static const int keys[] = {
-        Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,      Qt::Key_PageUp,
-        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,   Qt::Key_Insert,    Qt::Key_Delete,
-        Qt::Key_Plus,     Qt::Key_Minus, Qt::Key_Space, Qt::Key_Return,    Qt::Key_Escape,
-        Qt::Key_Tab,      Qt::Key_0,     Qt::Key_9,     Qt::Key_A,         Qt::Key_Z,
-        Qt::Key_F1,       Qt::Key_F5,    Qt::Key_Shift, Qt::Key_Backspace, Qt::Key_unknown};
+    static const int keys[] = {Qt::Key_Left,    Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
+                               Qt::Key_PageUp,  Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End,
+                               Qt::Key_Insert,  Qt::Key_Delete,   Qt::Key_Plus,   Qt::Key_Minus,
+                               Qt::Key_Space,   Qt::Key_Return,   Qt::Key_Escape, Qt::Key_Tab,
+                               Qt::Key_0,       Qt::Key_9,        Qt::Key_A,      Qt::Key_Z,
+                               Qt::Key_F1,      Qt::Key_F5,       Qt::Key_Shift,  Qt::Key_Backspace,
+                               Qt::Key_unknown, Qt::Key_Equal};
     QWidget* target = Below(5) == 0 ? static_cast<QWidget*>(f_.window.get()) : AnyView();
-    SendKey(target, keys[Below(std::size(keys))]);
+    // Ctrl with Plus or Minus zooms; with the arrows it is ignored.
+    SendKey(target, keys[Below(std::size(keys))],
+            Below(3) == 0 ? Qt::ControlModifier : Qt::NoModifier);
     return QStringLiteral("key on ") + target->objectName();
   }
 
   // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z on the main window, which must be active for its shortcuts.
   bool PressUndoOrRedo(int which) {
     f_.window->activateWindow();
-    if (!QTest::qWaitForWindowActive(f_.window.get()))
+    // A window squeezed to nothing never becomes active: no long wait for it.
+    const int wait = f_.window->width() > 0 && f_.window->height() > 0 ? 5000 : 50;
+    if (!QTest::qWaitForWindowActive(f_.window.get(), wait))
       return false;
     if (which == 0)
       QTest::keyClick(f_.window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -391,6 +481,8 @@ QString BrokenInvariant(const MainWindowFixture& f) {
   if (g.Width() < 0 || g.Width() > kMaxColumns || g.Height() < 0 || g.Height() > kMaxRows ||
       g.LayerCount() < 0 || g.LayerCount() > kMaxLayers)
     return QStringLiteral("dimensions outside the store");
+  if (g.ViewWidth() < 1 || g.ViewWidth() > 40 || g.ViewHeight() < 1 || g.ViewHeight() > 30)
+    return QStringLiteral("view size outside the dimensions dialog's ranges");
   if (g.FirstColumn() < 1 || g.FirstColumn() > std::max(1, g.Width()) || g.FirstRow() < 1 ||
       g.FirstRow() > std::max(1, g.Height()) || g.CurrentLayer() < 1 ||
       g.CurrentLayer() > std::max(1, g.LayerCount()))
@@ -407,6 +499,9 @@ QString BrokenInvariant(const MainWindowFixture& f) {
     if (widget->value() != bar.value || widget->maximum() != std::max(1, bar.maximum))
       return QStringLiteral("%1 does not show the geometry").arg(QLatin1String(bar.name));
   }
+  if (f.ScrollBar("HScroll")->pageStep() != g.ViewWidth() ||
+      f.ScrollBar("VScroll")->pageStep() != g.ViewHeight())
+    return QStringLiteral("the scroll bars' page steps are not the view's size");
   return {};
 }
 
@@ -434,6 +529,15 @@ class RandomInputTest : public QObject {
       if (!broken.isEmpty())
         QFAIL(qPrintable(
             QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(action, broken)));
+    }
+    for (int step = 1; step <= 300; ++step) {
+      const QString action = user.EditingStep();
+      const QString broken = BrokenInvariant(f);
+      if (!broken.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("seed %1, editing step %2 (%3): %4")
+                             .arg(seed)
+                             .arg(step)
+                             .arg(action, broken)));
     }
     // Undoing everything brings back the document where the history began.
     QApplication::processEvents();
