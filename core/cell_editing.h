@@ -22,6 +22,8 @@ inline constexpr int kKeyDown = 40;
 struct CellPosition {
   int column = 0;
   int row = 0;
+
+  bool operator==(const CellPosition&) const = default;
 };
 
 // The matrix cell under a point given in the field's cell units (one unit per cell).

@@ -33,23 +33,48 @@ const DigitTable<Char>& Digits() {
   return table;
 }
 
+// Where the digit coding takes its rows from: the document's matrix or a block.
+struct DigitSource {
+  int width;
+  int height;
+  int layer_count;
+  const uint8_t* (*row)(const void* owner, int row, int layer);
+  const void* owner;
+};
+
+DigitSource SourceOf(const Document& document) {
+  const MatrixGeometry& geometry = document.Geometry();
+  return {geometry.Width(), geometry.Height(), geometry.LayerCount(),
+          [](const void* owner, int row, int layer) {
+            return static_cast<const Document*>(owner)->Cells().Row(row, layer);
+          },
+          &document};
+}
+
+DigitSource SourceOf(const CellBlock& block) {
+  return {block.Width(), block.Height(), block.LayerCount(),
+          [](const void* owner, int row, int layer) {
+            return static_cast<const CellBlock*>(owner)->Row(row - 1, layer - 1);
+          },
+          &block};
+}
+
 // The most characters the digit coding can take: " 255," per cell and CR LF per line.
-qsizetype MaxDigitCodingSize(const MatrixGeometry& geometry) {
-  const qsizetype lines = qsizetype{geometry.Height()} * geometry.LayerCount();
-  return lines * (qsizetype{geometry.Width()} * 5 + 2);
+qsizetype MaxDigitCodingSize(const DigitSource& source) {
+  const qsizetype lines = qsizetype{source.height} * source.layer_count;
+  return lines * (qsizetype{source.width} * 5 + 2);
 }
 
 // Writes the digit coding from `out` on (room for MaxDigitCodingSize characters, width at
 // least 1) and returns the end of the text. The text is built straight in the character type
 // the caller keeps, so the largest coding is written once and takes no second buffer.
 template <typename Char>
-Char* WriteDigitCoding(const Document& document, Char* out) {
-  const MatrixGeometry& geometry = document.Geometry();
-  const int width = geometry.Width();
+Char* WriteDigitCoding(const DigitSource& source, Char* out) {
+  const int width = source.width;
   const DigitTable<Char>& digits = Digits<Char>();
-  for (int layer = 1; layer <= geometry.LayerCount(); ++layer) {
-    for (int row = 1; row <= geometry.Height(); ++row) {
-      const uint8_t* cells = document.Cells().Row(row, layer);
+  for (int layer = 1; layer <= source.layer_count; ++layer) {
+    for (int row = 1; row <= source.height; ++row) {
+      const uint8_t* cells = source.row(source.owner, row, layer);
       for (int column = 0; column < width; ++column) {
         std::memcpy(out, digits.text[cells[column]].data(), 4 * sizeof(Char));
         out += digits.length[cells[column]];
@@ -61,6 +86,16 @@ Char* WriteDigitCoding(const Document& document, Char* out) {
     }
   }
   return out;
+}
+
+QByteArray BuildDigitBytes(const DigitSource& source) {
+  // Lines end at a row's last column: a matrix without columns has no lines at all.
+  if (source.width <= 0)
+    return {};
+  QByteArray text(MaxDigitCodingSize(source), Qt::Uninitialized);
+  const char* end = WriteDigitCoding(source, text.data());
+  text.truncate(end - text.constData());
+  return text;
 }
 
 // Each code's label as the characters the coding appends (zero bytes already left out).
@@ -107,21 +142,21 @@ QString BuildCharacterCoding(const Document& document) {
 }
 
 QString BuildDigitText(const Document& document) {
-  QString text(MaxDigitCodingSize(document.Geometry()), Qt::Uninitialized);
+  const DigitSource source = SourceOf(document);
+  QString text(MaxDigitCodingSize(source), Qt::Uninitialized);
   auto* begin = reinterpret_cast<char16_t*>(text.data());
-  text.truncate(WriteDigitCoding(document, begin) - begin);
+  text.truncate(WriteDigitCoding(source, begin) - begin);
   return text;
 }
 
 }  // namespace
 
 QByteArray BuildDigitCoding(const Document& document) {
-  if (document.Geometry().Width() == 0)
-    return {};
-  QByteArray text(MaxDigitCodingSize(document.Geometry()), Qt::Uninitialized);
-  const char* end = WriteDigitCoding(document, text.data());
-  text.truncate(end - text.constData());
-  return text;
+  return BuildDigitBytes(SourceOf(document));
+}
+
+QByteArray BuildDigitCoding(const CellBlock& block) {
+  return BuildDigitBytes(SourceOf(block));
 }
 
 QString BuildCodingText(const Document& document, int mode) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "cell_block.h"
 #include "document.h"
 
 namespace kletko {
@@ -16,5 +17,7 @@ QString BuildCodingText(const Document& document, int mode);
 
 // The digit coding as ASCII bytes, exactly the characters of BuildCodingText(document, 0).
 QByteArray BuildDigitCoding(const Document& document);
+// The digit coding of a matrix of the block's size holding the block's codes.
+QByteArray BuildDigitCoding(const CellBlock& block);
 
 }  // namespace kletko

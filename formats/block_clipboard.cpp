@@ -1,0 +1,102 @@
+#include "block_clipboard.h"
+
+#include <QMimeData>
+#include <QtEndian>
+#include <cstring>
+
+#include "block_text_reader.h"
+#include "capacity.h"
+#include "text_coding.h"
+
+namespace kletko {
+
+namespace {
+
+constexpr char kSignature[8] = {'K', 'L', 'E', 'T', 'B', 'L', 'O', 'K'};
+constexpr quint16 kVersion = 1;
+constexpr int kHeaderSize = 20;
+
+// The header's 16-bit numbers, in their order after the signature.
+enum HeaderField {
+  kFieldVersion,
+  kFieldWidth,
+  kFieldHeight,
+  kFieldLayers,
+  kFieldColumn,
+  kFieldRow
+};
+
+quint16 HeaderNumber(const char* header, HeaderField field) {
+  return qFromLittleEndian<quint16>(header + sizeof(kSignature) + 2 * field);
+}
+
+void SetHeaderNumber(char* header, HeaderField field, int value) {
+  qToLittleEndian<quint16>(static_cast<quint16>(value), header + sizeof(kSignature) + 2 * field);
+}
+
+}  // namespace
+
+QByteArray EncodeBlock(const CellBlock& block) {
+  const qsizetype code_count = static_cast<qsizetype>(block.Codes().size());
+  QByteArray bytes(kHeaderSize + code_count, Qt::Uninitialized);
+  char* header = bytes.data();
+  std::memcpy(header, kSignature, sizeof(kSignature));
+  const CellPosition source = block.Source().value_or(CellPosition{});
+  SetHeaderNumber(header, kFieldVersion, kVersion);
+  SetHeaderNumber(header, kFieldWidth, block.Width());
+  SetHeaderNumber(header, kFieldHeight, block.Height());
+  SetHeaderNumber(header, kFieldLayers, block.LayerCount());
+  SetHeaderNumber(header, kFieldColumn, source.column);
+  SetHeaderNumber(header, kFieldRow, source.row);
+  if (code_count > 0)
+    std::memcpy(header + kHeaderSize, block.Codes().data(), static_cast<size_t>(code_count));
+  return bytes;
+}
+
+std::optional<CellBlock> DecodeBlock(QByteArrayView bytes) {
+  if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kSignature, sizeof(kSignature)) != 0)
+    return std::nullopt;
+  const char* header = bytes.data();
+  const int width = HeaderNumber(header, kFieldWidth);
+  const int height = HeaderNumber(header, kFieldHeight);
+  const int layers = HeaderNumber(header, kFieldLayers);
+  const int column = HeaderNumber(header, kFieldColumn);
+  const int row = HeaderNumber(header, kFieldRow);
+  if (HeaderNumber(header, kFieldVersion) != kVersion || width < 1 || width > kMaxColumns ||
+      height < 1 || height > kMaxRows || layers < 1 || layers > kMaxLayers ||
+      column > kMaxColumns || row > kMaxRows || (column == 0) != (row == 0))
+    return std::nullopt;
+  const qsizetype code_count = qsizetype{width} * height * layers;
+  if (bytes.size() != kHeaderSize + code_count)
+    return std::nullopt;
+  const auto* codes = reinterpret_cast<const uint8_t*>(header + kHeaderSize);
+  CellBlock block(width, height, layers, std::vector<uint8_t>(codes, codes + code_count));
+  if (column != 0)
+    block.SetSource(CellPosition{column, row});
+  return block;
+}
+
+std::unique_ptr<QMimeData> MakeBlockMimeData(const CellBlock& block) {
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QString::fromLatin1(kBlockMimeType), EncodeBlock(block));
+  data->setData(QStringLiteral("text/plain"), BuildDigitCoding(block));
+  return data;
+}
+
+ClipboardBlock ReadClipboardBlock(const QMimeData* data) {
+  if (data == nullptr)
+    return {};
+  const QString block_type = QString::fromLatin1(kBlockMimeType);
+  if (data->hasFormat(block_type)) {
+    if (std::optional<CellBlock> block = DecodeBlock(data->data(block_type)))
+      return {std::move(block), {}};
+  }
+  if (!data->hasText())
+    return {};
+  BlockTextReading reading = ReadBlockText(data->text());
+  if (reading.problem == BlockTextProblem::None)
+    return {std::move(reading.block), {}};
+  return {std::nullopt, BlockTextMessage(reading)};
+}
+
+}  // namespace kletko

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "cell_block.h"
+
+class QMimeData;
+
+namespace kletko {
+
+// Our own clipboard type: two running editors exchange blocks exactly through it.
+inline constexpr char kBlockMimeType[] = "application/x-kletkograf-block";
+
+// The block in our clipboard type: a 20-byte header (the signature "KLETBLOK", then version 1,
+// width, height, layer count and the source column and row, each a 16-bit little-endian number,
+// 0 for a source not known) followed by the codes, row by row, layer after layer.
+QByteArray EncodeBlock(const CellBlock& block);
+// The block of bytes in our clipboard type; none when anything in them is not as EncodeBlock
+// writes it (another version, sizes beyond 1000 x 1000 x 3, a length that does not match).
+std::optional<CellBlock> DecodeBlock(QByteArrayView bytes);
+
+// A clipboard content of the block in two forms at once: our type and, as text/plain, the
+// digit coding of a matrix of the block's size. The caller may add a picture.
+std::unique_ptr<QMimeData> MakeBlockMimeData(const CellBlock& block);
+
+// What the clipboard holds for Paste: a block (our type, else a table of numbers in its text),
+// nothing that is a block (no error), or a table of numbers that cannot be a block (the message
+// for the user in `error`).
+struct ClipboardBlock {
+  std::optional<CellBlock> block;
+  QString error;
+};
+ClipboardBlock ReadClipboardBlock(const QMimeData* data);
+
+}  // namespace kletko
