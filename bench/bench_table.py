@@ -7,7 +7,8 @@ RESULTS_DIR holds formats.json, render.json and coding_window.json (Google Bench
 with repetitions) and process.json (idle CPU, peak memories, the coding window's first opening
 in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx and png),
 recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during a paint drag),
-tmx_reader.json (Google Benchmark: reading TMX maps).
+tmx_reader.json (Google Benchmark: reading TMX maps) and block.json (Google Benchmark: blocks
+and the clipboard).
 """
 import json
 import statistics
@@ -198,6 +199,24 @@ def history_rows(history):
     ]
 
 
+def block_rows(results):
+    """Blocks of 1000 x 1000 cells: Copy with its clipboard forms and reading a table back."""
+    block = medians(results / "block.json")
+    rows = []
+    for label, name, limit in (
+            ("Copy of a 1000 x 1000 block of one layer, all clipboard forms made (no picture at "
+             "this size)", "BM_CopyOneLayer", 30),
+            ("Copy of a 1000 x 1000 block of three layers", "BM_CopyThreeLayers", 60)):
+        rows.append([label, ms(block[name]), "none", "", f"<= {limit} ms",
+                     "pass" if block[name] <= limit else "miss"])
+    ours = block["BM_ReadDigitTextOfOneLayer"]
+    reference = block["BM_ReadDigitTextOfOneLayer_Reference"]
+    rows.append(["reading the digit text of a 1000 x 1000 layer (4.6 MB) back into a block",
+                 ms(ours), f"{ms(reference)} (memchr)", f"{ours / reference:.0f}x", "<= 40 ms",
+                 "pass" if ours <= 40 else "miss"])
+    return rows
+
+
 def counters(path):
     """Median of every counter of every benchmark, keyed "name_counter"."""
     values = {}
@@ -234,6 +253,7 @@ def main():
         *map_command_rows(results),
         *recovery_rows(results),
         *tmx_reader_rows(results),
+        *block_rows(results),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")

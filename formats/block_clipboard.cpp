@@ -91,9 +91,16 @@ ClipboardBlock ReadClipboardBlock(const QMimeData* data) {
     if (std::optional<CellBlock> block = DecodeBlock(data->data(block_type)))
       return {std::move(block), {}};
   }
-  if (!data->hasText())
+  // Qt reads text/plain as UTF-8; the table is read from those bytes without making a copy of
+  // them in UTF-16. Text that comes only in another form is taken as Qt decodes it.
+  const QString plain_text = QStringLiteral("text/plain");
+  BlockTextReading reading;
+  if (data->hasFormat(plain_text))
+    reading = ReadBlockText(QByteArrayView(data->data(plain_text)));
+  else if (data->hasText())
+    reading = ReadBlockText(QStringView(data->text()));
+  else
     return {};
-  BlockTextReading reading = ReadBlockText(data->text());
   if (reading.problem == BlockTextProblem::None)
     return {std::move(reading.block), {}};
   return {std::nullopt, BlockTextMessage(reading)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "block_texts.h"
@@ -28,15 +29,24 @@ struct CharClasses {
 
 const CharClasses kClasses;
 
-inline uint8_t ClassOf(char16_t c) {
-  return c < 128 ? kClasses.of[c] : uint8_t{kWordChar};
+template <typename Char>
+inline uint8_t ClassOf(Char c) {
+  const auto unit = static_cast<std::make_unsigned_t<Char>>(c);
+  return unit < 128 ? kClasses.of[unit] : uint8_t{kWordChar};
 }
 
-inline bool EndsToken(const char16_t* p, const char16_t* end) {
+template <typename Char>
+inline unsigned DigitValue(Char c) {
+  return static_cast<unsigned>(static_cast<std::make_unsigned_t<Char>>(c)) - '0';
+}
+
+template <typename Char>
+inline bool EndsToken(const Char* p, const Char* end) {
   return p == end || ClassOf(*p) == kSeparator || ClassOf(*p) == kLineBreak;
 }
 
-inline int HexValue(char16_t c) {
+template <typename Char>
+inline int HexValue(Char c) {
   if (c >= '0' && c <= '9')
     return c - '0';
   if (c >= 'a' && c <= 'f')
@@ -47,89 +57,101 @@ inline int HexValue(char16_t c) {
 }
 
 // Values above this mean "out of range" all the same; capping keeps the arithmetic small.
-constexpr int kValueCap = 4096;
+constexpr unsigned kValueCap = 4096;
 
+QString WordText(const char16_t* begin, qsizetype size) {
+  return QString::fromUtf16(begin, size);
+}
+
+QString WordText(const char* begin, qsizetype size) {
+  return QString::fromUtf8(begin, size);
+}
+
+// One pass over the text. Codes go into a buffer sized for the most numbers the text can hold
+// (each takes a digit and a separator), so the pass never reallocates. The position, the
+// output and the line's count live in locals: written through a byte pointer, members would be
+// read again after every code.
+template <typename Char>
 class TableReader {
  public:
-  explicit TableReader(QStringView text)
-      : begin_(text.utf16()), end_(text.utf16() + text.size()), p_(begin_) {
-    codes_.reserve(static_cast<size_t>(std::min<qsizetype>(
-        text.size() / 2 + 1, qsizetype{kMaxBlockTextRows} * kMaxBlockTextColumns)));
-  }
+  TableReader(const Char* begin, qsizetype size)
+      : begin_(begin),
+        end_(begin + size),
+        codes_(static_cast<size_t>(std::min<qsizetype>(
+            size / 2 + 1, qsizetype{kMaxBlockTextRows + 1} * kMaxBlockTextColumns))) {}
 
   BlockTextReading Read() {
-    while (true) {
-      if (p_ == end_ || ClassOf(*p_) == kLineBreak) {
-        if (!EndLine())
-          return std::move(result_);
-        if (p_ == end_)
-          break;
-        p_ += (*p_ == '\r' && p_ + 1 != end_ && p_[1] == '\n') ? 2 : 1;
-        ++line_;
-        on_line_ = 0;
+    const Char* p = begin_;
+    const Char* const end = end_;
+    uint8_t* out = codes_.data();
+    int on_line = 0;
+    while (p != end) {
+      const Char* const start = p;
+      unsigned value = DigitValue(*p);
+      if (value < 10) {
+        ++p;
+        if (value == 0 && IsHexPrefix(p)) {
+          p = ReadHex(p + 1, value);
+        } else {
+          for (unsigned digit; p != end && (digit = DigitValue(*p)) < 10; ++p)
+            value = std::min(value * 10 + digit, kValueCap);
+        }
+      } else if (*p == ' ' || *p == ',') {
+        ++p;
         continue;
+      } else if (ClassOf(*p) == kLineBreak) {
+        if (!EndLine(on_line))
+          return std::move(result_);
+        p += (*p == '\r' && p + 1 != end && p[1] == '\n') ? 2 : 1;
+        ++line_;
+        on_line = 0;
+        continue;
+      } else if (ClassOf(*p) == kSeparator) {
+        ++p;
+        continue;
+      } else if (ClassOf(*p) == kMinus && p + 1 != end && DigitValue(p[1]) < 10) {
+        // Any number but 0 with a minus is out of range.
+        bool nonzero = false;
+        for (++p; p != end && DigitValue(*p) < 10; ++p)
+          nonzero = nonzero || DigitValue(*p) != 0;
+        value = nonzero ? kValueCap : 0;
+      } else {
+        return Refuse(BlockTextProblem::NotANumber, WordAt(start));
       }
-      switch (ClassOf(*p_)) {
-        case kSeparator:
-          ++p_;
-          break;
-        case kDigit:
-          if (!ReadNumber(false))
-            return std::move(result_);
-          break;
-        case kMinus:
-          if (p_ + 1 != end_ && ClassOf(p_[1]) == kDigit) {
-            if (!ReadNumber(true))
-              return std::move(result_);
-            break;
-          }
-          [[fallthrough]];
-        default:
-          return Refuse(BlockTextProblem::NotANumber, WordAt(p_));
-      }
+      if (!EndsToken(p, end))
+        return Refuse(BlockTextProblem::NotANumber, WordAt(start));
+      if (value > 255)
+        return Refuse(BlockTextProblem::OutOfRange, WordAt(start));
+      if (on_line == kMaxBlockTextColumns)
+        return Refuse(BlockTextProblem::TooManyNumbers, {});
+      *out++ = static_cast<uint8_t>(value);
+      ++on_line;
     }
+    if (!EndLine(on_line))
+      return std::move(result_);
     if (rows_ == 0)
       return Refuse(BlockTextProblem::NoNumber, {});
+    codes_.resize(static_cast<size_t>(out - codes_.data()));
     result_.block = CellBlock(width_, rows_, 1, std::move(codes_));
     return std::move(result_);
   }
 
  private:
-  // A number from p_ on, the minus sign included when `negative`. Returns false on a problem.
-  bool ReadNumber(bool negative) {
-    const char16_t* start = p_;
-    if (negative)
-      ++p_;
-    int value = 0;
-    if (!negative && p_[0] == '0' && p_ + 2 < end_ && (p_[1] == 'x' || p_[1] == 'X') &&
-        HexValue(p_[2]) >= 0) {
-      p_ += 2;
-      for (int digit; p_ != end_ && (digit = HexValue(*p_)) >= 0; ++p_)
-        value = std::min(value * 16 + digit, kValueCap);
-    } else {
-      for (; p_ != end_ && ClassOf(*p_) == kDigit; ++p_)
-        value = std::min(value * 10 + (*p_ - '0'), kValueCap);
-    }
-    if (!EndsToken(p_, end_)) {
-      Refuse(BlockTextProblem::NotANumber, WordAt(start));
-      return false;
-    }
-    if (value > 255 || (negative && value != 0)) {
-      Refuse(BlockTextProblem::OutOfRange, WordAt(start));
-      return false;
-    }
-    if (on_line_ == kMaxBlockTextColumns) {
-      Refuse(BlockTextProblem::TooManyNumbers, {});
-      return false;
-    }
-    codes_.push_back(static_cast<uint8_t>(value));
-    ++on_line_;
-    return true;
+  // "x" or "X" followed by a hexadecimal digit, right after a 0.
+  bool IsHexPrefix(const Char* p) const {
+    return p + 1 < end_ && (*p == 'x' || *p == 'X') && HexValue(p[1]) >= 0;
+  }
+
+  const Char* ReadHex(const Char* p, unsigned& value) const {
+    value = 0;
+    for (int digit; p != end_ && (digit = HexValue(*p)) >= 0; ++p)
+      value = std::min(value * 16 + static_cast<unsigned>(digit), kValueCap);
+    return p;
   }
 
   // Closes the current line as a row of the table, or as a line without numbers.
-  bool EndLine() {
-    if (on_line_ == 0) {
+  bool EndLine(int on_line) {
+    if (on_line == 0) {
       if (rows_ > 0 && line_without_numbers_ == 0)
         line_without_numbers_ = line_;
       return true;
@@ -140,11 +162,11 @@ class TableReader {
       return false;
     }
     if (rows_ == 0) {
-      width_ = on_line_;
+      width_ = on_line;
       first_line_ = line_;
-    } else if (on_line_ != width_) {
+    } else if (on_line != width_) {
       Refuse(BlockTextProblem::RaggedRow, {});
-      result_.count = on_line_;
+      result_.count = on_line;
       result_.expected = width_;
       result_.first_line = first_line_;
       return false;
@@ -157,14 +179,14 @@ class TableReader {
   }
 
   // The word that starts at `start`, up to the next separator or line end, shortened when long.
-  QString WordAt(const char16_t* start) const {
+  QString WordAt(const Char* start) const {
     constexpr qsizetype kShown = 30;
-    const char16_t* stop = start;
+    const Char* stop = start;
     while (!EndsToken(stop, end_))
       ++stop;
-    QString word = QString::fromUtf16(start, std::min<qsizetype>(stop - start, kShown));
-    if (stop - start > kShown)
-      word += QChar(0x2026);
+    QString word = WordText(start, stop - start);
+    if (word.size() > kShown)
+      word = word.left(kShown) + QChar(0x2026);
     return word;
   }
 
@@ -175,12 +197,10 @@ class TableReader {
     return result_;
   }
 
-  const char16_t* begin_;
-  const char16_t* end_;
-  const char16_t* p_;
+  const Char* const begin_;
+  const Char* const end_;
   std::vector<uint8_t> codes_;
   int line_ = 1;
-  int on_line_ = 0;
   int rows_ = 0;
   int width_ = 0;
   int first_line_ = 0;
@@ -188,9 +208,21 @@ class TableReader {
   BlockTextReading result_;
 };
 
-bool HasDigit(QStringView text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; });
+template <typename Char>
+bool HasDigit(const Char* begin, qsizetype size) {
+  return std::any_of(begin, begin + size, [](Char c) { return DigitValue(c) < 10; });
+}
+
+template <typename Char>
+BlockTextReading ReadTable(const Char* begin, qsizetype size) {
+  BlockTextReading reading;
+  if (!HasDigit(begin, size))
+    reading.problem = BlockTextProblem::NoNumber;
+  else if (size > kMaxBlockTextLength)
+    reading.problem = BlockTextProblem::TooMuchText;
+  else
+    reading = TableReader<Char>(begin, size).Read();
+  return reading;
 }
 
 QString CountOfNumbers(int count) {
@@ -235,17 +267,11 @@ QString Detail(const BlockTextReading& reading) {
 }  // namespace
 
 BlockTextReading ReadBlockText(QStringView text) {
-  if (!HasDigit(text)) {
-    BlockTextReading none;
-    none.problem = BlockTextProblem::NoNumber;
-    return none;
-  }
-  if (text.size() > kMaxBlockTextLength) {
-    BlockTextReading too_long;
-    too_long.problem = BlockTextProblem::TooMuchText;
-    return too_long;
-  }
-  return TableReader(text).Read();
+  return ReadTable(text.utf16(), text.size());
+}
+
+BlockTextReading ReadBlockText(QByteArrayView utf8) {
+  return ReadTable(utf8.data(), utf8.size());
 }
 
 QString BlockTextMessage(const BlockTextReading& reading) {

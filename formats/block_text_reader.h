@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -41,6 +42,9 @@ struct BlockTextReading {
 // after the last. So a C array initializer, CSV and our own digit coding all read. Every row
 // must hold the same count of numbers, each 0..255.
 BlockTextReading ReadBlockText(QStringView text);
+// The same for text in UTF-8, as the clipboard holds it: a character beyond ASCII can only be
+// part of a word.
+BlockTextReading ReadBlockText(QByteArrayView utf8);
 
 // The message that tells the user why the text cannot be pasted, naming the first bad line.
 QString BlockTextMessage(const BlockTextReading& reading);

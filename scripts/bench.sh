@@ -22,7 +22,7 @@ command -v python3 >/dev/null || kletko_install_missing python3
 # Configured every time, as it is cheap and picks up benchmark folders added since.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench coding_window_bench history_bench \
-  recovery_bench recovery_during_drag tmx_reader_bench \
+  recovery_bench recovery_during_drag tmx_reader_bench block_bench \
   write_largest_matrix editor_with_largest_matrix kletkograf kletkograf-cli
 mkdir -p "$results"
 
@@ -51,6 +51,7 @@ run_benchmark coding_window_bench
 run_benchmark history_bench
 run_benchmark recovery_bench
 run_benchmark tmx_reader_bench
+run_benchmark block_bench
 
 largest=$scratch/largest.mtx
 "$bin/write_largest_matrix" "$largest"
