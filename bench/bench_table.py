@@ -214,6 +214,10 @@ def block_rows(results):
     rows.append(["reading the digit text of a 1000 x 1000 layer (4.6 MB) back into a block",
                  ms(ours), f"{ms(reference)} (memchr)", f"{ours / reference:.0f}x", "<= 40 ms",
                  "pass" if ours <= 40 else "miss"])
+    rows.append(ratio_row("field repaint with a floating block of 40 x 30 cells over it",
+                          block["BM_PaintFieldWithFloatingBlock"],
+                          block["BM_PaintFieldWithFloatingBlock_Reference"], 2,
+                          "<= 2x the same repaint without it"))
     return rows
 
 

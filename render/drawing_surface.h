@@ -37,6 +37,9 @@ class DrawingSurface {
   QPointF ToUser(QPointF logical) const;
 
   const QImage& Image() const { return image_; }
+  // The picture for painters that write device pixels themselves, as the overlay over the
+  // field does.
+  QImage& WritableImage() { return image_; }
   QSize ClientSize() const { return client_size_; }
   QRgb Background() const { return background_; }
   double UserWidth() const { return user_width_; }

@@ -7,7 +7,10 @@
 
 #include "block_clipboard.h"
 #include "block_clipboard_data.h"
+#include "busy_scene.h"
 #include "cell_block.h"
+#include "field_painting.h"
+#include "floating_block_painting.h"
 #include "largest_matrix.h"
 #include "text_coding.h"
 
@@ -84,6 +87,48 @@ void BM_ReadDigitTextOfOneLayer_Reference(benchmark::State& state) {
   state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadDigitTextOfOneLayer_Reference)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The field at its largest view (40 x 30 cells of busy symbols, as in the render benchmarks).
+constexpr QSize kFieldSize(626, 628);
+constexpr QRgb kWorkspace = qRgb(171, 171, 171);
+
+const Document& BusyDocument() {
+  static auto* document = [] {
+    auto* made = new Document;
+    MakeBusyField(*made);
+    return made;
+  }();
+  return *document;
+}
+
+// A repaint while a block of 40 x 30 busy cells floats over the whole view: the field, then the
+// block mixed into it. The painter lives on between repaints, as the window's does.
+void BM_PaintFieldWithFloatingBlock(benchmark::State& state) {
+  const Document& document = BusyDocument();
+  const MatrixGeometry& geometry = document.Geometry();
+  const CellBlock block = CopyBlock(document, QRect(51, 61, 40, 30), 1, 1);
+  const CellPosition at{geometry.FirstColumn(), geometry.FirstRow()};
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  FloatingBlockPainter painter;
+  for (auto _ : state) {
+    PaintField(document, field);
+    painter.Paint(field, geometry, block, at, document.Symbols());
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintFieldWithFloatingBlock)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintFieldWithFloatingBlock_Reference(benchmark::State& state) {
+  const Document& document = BusyDocument();
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  for (auto _ : state) {
+    PaintField(document, field);
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintFieldWithFloatingBlock_Reference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kletko
