@@ -183,6 +183,28 @@ def tmx_seeds():
     }
 
 
+def block_bytes(width, height, layers, column, row, codes=None):
+    """A block in the editor's clipboard type: header, then the codes."""
+    codes = pattern(width * height * layers, 10) if codes is None else codes
+    return b"KLETBLOK" + struct.pack("<6H", 1, width, height, layers, column, row) + codes
+
+
+def block_seeds():
+    return {
+        "block_one_cell.bin": block_bytes(1, 1, 1, 3, 4),
+        "block_three_layers.bin": block_bytes(4, 3, 3, 258, 513),
+        "block_no_source.bin": block_bytes(2, 2, 1, 0, 0),
+        "block_short.bin": block_bytes(5, 5, 1, 1, 1)[:-1],
+        "digit_text.txt": b" 12, 0, 255\r\n 1, 2, 3\r\n",
+        "c_initializer.txt": b"{\n  {0x01, 0x02, 0xff},\n  {4, 5, 6},\n};\n",
+        "csv_semicolons.txt": b"1;2;3\r4;5;6\r",
+        "ragged.txt": b"\n1, 2, 3\n4, 5\n",
+        "out_of_range.txt": b"1, -1\n256, 0x100\n",
+        "words.txt": "1, два\n".encode("utf-8"),
+        "blank_inside.txt": b"1 2\n\n3 4\n",
+    }
+
+
 def write(target, seeds):
     folder = os.path.join(HERE, "corpus", target)
     shutil.rmtree(folder, ignore_errors=True)
@@ -197,3 +219,4 @@ if __name__ == "__main__":
     write("fuzz_symbol_file", symbol_seeds())
     write("fuzz_document_flow", flow_seeds())
     write("fuzz_tmx_map", tmx_seeds())
+    write("fuzz_block_clipboard", block_seeds())
