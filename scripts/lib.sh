@@ -6,7 +6,7 @@ KLETKO_PACKAGES=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  desktop-file-utils shared-mime-info zlib1g-dev
+  desktop-file-utils shared-mime-info zlib1g-dev xvfb
   clang-14 libclang-rt-14-dev
 )
 
