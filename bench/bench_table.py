@@ -199,6 +199,18 @@ def history_rows(history):
     ]
 
 
+def block_counter(path, counter):
+    """The median of one counter of every benchmark that has it."""
+    values = {}
+    for run in json.loads(path.read_text())["benchmarks"]:
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        if counter in run:
+            name = run.get("run_name", run["name"]).removesuffix("/real_time")
+            values.setdefault(name, []).append(run[counter])
+    return {name: statistics.median(v) for name, v in values.items()}
+
+
 def block_rows(results):
     """Blocks of 1000 x 1000 cells: Copy with its clipboard forms and reading a table back."""
     block = medians(results / "block.json")
@@ -214,6 +226,22 @@ def block_rows(results):
     rows.append(["reading the digit text of a 1000 x 1000 layer (4.6 MB) back into a block",
                  ms(ours), f"{ms(reference)} (memchr)", f"{ours / reference:.0f}x", "<= 40 ms",
                  "pass" if ours <= 40 else "miss"])
+    for label, name, limit in (
+            ("placing a 1000 x 1000 block, its undo step recorded", "BM_PlaceBlock", 15),
+            ("moving a whole-layer selection by one cell, its undo step recorded",
+             "BM_MoveWholeLayerByOneCell", 20),
+            ("undo of that placement", "BM_UndoPlaceBlock", 15),
+            ("redo of that placement", "BM_RedoPlaceBlock", 15),
+            ("undo of that move", "BM_UndoMoveWholeLayer", 15),
+            ("redo of that move", "BM_RedoMoveWholeLayer", 15)):
+        rows.append([label, ms(block[name]), "none", "", f"<= {limit} ms",
+                     "pass" if block[name] <= limit else "miss"])
+    step_bytes = block_counter(results / "block.json", "step_bytes_per_cell")
+    for label, name in (("history memory of the placement's step", "BM_PlaceBlock"),
+                        ("history memory of the move's step", "BM_MoveWholeLayerByOneCell")):
+        value = step_bytes[name]
+        rows.append([label, f"{value:.3f} bytes per changed cell", "none", "",
+                     "<= 2.5 bytes per changed cell", "pass" if value <= 2.5 else "miss"])
     rows.append(ratio_row("field repaint with a floating block of 40 x 30 cells over it",
                           block["BM_PaintFieldWithFloatingBlock"],
                           block["BM_PaintFieldWithFloatingBlock_Reference"], 2,

@@ -75,18 +75,18 @@ CellBlock CellBlock::TurnedAnticlockwise() const {
   return turned;
 }
 
-CellBlock CopyBlock(const Document& document, QRect area, int first_layer, int layer_count) {
+CellBlock CopyBlock(const Document& document, CellRect area, int first_layer, int layer_count) {
   const MatrixGeometry& geometry = document.Geometry();
-  const QRect inside = area.intersected(QRect(1, 1, geometry.Width(), geometry.Height()));
+  const CellRect inside = area.Intersected(CellRect{1, 1, geometry.Width(), geometry.Height()});
   const int first = std::max(first_layer, 1);
   const int last = std::min(first_layer + layer_count - 1, geometry.LayerCount());
-  if (inside.isEmpty() || last < first)
+  if (inside.IsEmpty() || last < first)
     return {};
-  CellBlock block(inside.width(), inside.height(), last - first + 1);
-  block.SetSource(CellPosition{inside.left(), inside.top()});
+  CellBlock block(inside.width, inside.height, last - first + 1);
+  block.SetSource(CellPosition{inside.left, inside.top});
   for (int layer = first; layer <= last; ++layer) {
     for (int y = 0; y < block.Height(); ++y) {
-      const uint8_t* cells = document.Cells().Row(inside.top() + y, layer) + (inside.left() - 1);
+      const uint8_t* cells = document.Cells().Row(inside.top + y, layer) + (inside.left - 1);
       std::memcpy(block.Row(y, layer - first), cells, static_cast<size_t>(block.Width()));
     }
   }

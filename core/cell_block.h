@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QRect>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "cell_editing.h"
+#include "cell_rect.h"
 
 namespace kletko {
 
@@ -65,6 +65,6 @@ class CellBlock {
 // starting at `first_layer`. The area is cut to the matrix's width and height and the layers to
 // its layer count; the block's source is the top-left cell of what was copied. An area that
 // holds no cell of the matrix gives an empty block.
-CellBlock CopyBlock(const Document& document, QRect area, int first_layer, int layer_count);
+CellBlock CopyBlock(const Document& document, CellRect area, int first_layer, int layer_count);
 
 }  // namespace kletko

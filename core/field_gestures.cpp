@@ -19,8 +19,11 @@ constexpr int kMaxLinesPerNotch = 100;
 }  // namespace
 
 GestureOutcome FieldGestures::Press(int button, Qt::KeyboardModifiers modifiers, QPointF pointer) {
-  GestureOutcome outcome;
   last_pointer_ = pointer;
+  // Presses belong to the block gestures while they are on, unless a drag of ours goes on.
+  if (mode_ == Mode::kIdle && blocks_.WantsPointer())
+    return blocks_.Press(button, modifiers, pointer);
+  GestureOutcome outcome;
   switch (mode_) {
     case Mode::kIdle:
       break;
@@ -73,8 +76,11 @@ GestureOutcome FieldGestures::PressModified(int button, Qt::KeyboardModifiers mo
 }
 
 GestureOutcome FieldGestures::Move(int buttons, QPointF pointer) {
-  GestureOutcome outcome;
   last_pointer_ = pointer;
+  // A floating block follows the pointer whatever else goes on.
+  GestureOutcome outcome = blocks_.Move(buttons, pointer);
+  if (outcome.handled)
+    return outcome;
   if (mode_ == Mode::kRectangle)
     FollowPointer(pointer);
   else if (mode_ == Mode::kPainting)
@@ -83,9 +89,11 @@ GestureOutcome FieldGestures::Move(int buttons, QPointF pointer) {
 }
 
 // The release of any button ends what the press began, as it ends painting.
-GestureOutcome FieldGestures::Release(int, QPointF pointer) {
-  GestureOutcome outcome;
+GestureOutcome FieldGestures::Release(int button, QPointF pointer) {
   last_pointer_ = pointer;
+  GestureOutcome outcome = blocks_.Release(button, pointer);
+  if (outcome.handled)
+    return outcome;
   if (mode_ == Mode::kRectangle) {
     const CellRect rectangle =
         RectangleTo(CellUnderPointer(document_.Geometry(), pointer.x(), pointer.y()));
@@ -137,6 +145,12 @@ GestureOutcome FieldGestures::Wheel(QPoint angle_delta, Qt::KeyboardModifiers mo
 }
 
 GestureOutcome FieldGestures::Key(int qt_key, Qt::KeyboardModifiers modifiers) {
+  // Esc drops a rectangle being dragged before it clears the selection.
+  if (mode_ != Mode::kRectangle) {
+    GestureOutcome outcome = blocks_.Key(qt_key, modifiers);
+    if (outcome.handled)
+      return outcome;
+  }
   GestureOutcome outcome;
   const bool control = modifiers & Qt::ControlModifier;
   if (qt_key == Qt::Key_Escape && mode_ == Mode::kRectangle) {

@@ -5,26 +5,13 @@
 #include <Qt>
 #include <vector>
 
+#include "block_gestures.h"
 #include "cell_editing.h"
 #include "cell_patch.h"
 #include "field_overlay.h"
+#include "gesture_outcome.h"
 
 namespace kletko {
-
-// What the main window must do after an input on the field.
-struct GestureOutcome {
-  // Painting changed cells: the caption follows.
-  bool painted = false;
-  // One change of many cells, already made and marked: recorded as one undo step.
-  std::vector<CellPatch> patches;
-  // The selected code changed: the preview follows.
-  bool picked = false;
-  // The view's size changed: the field is repainted at once, so that the next pointer
-  // positions are read in its new cells.
-  bool zoomed = false;
-  // The input was used; a key that was used goes no further.
-  bool handled = false;
-};
 
 // The gestures of the field, one small state machine beside the painting rules of CellEditing,
 // which keep plain presses and drags of the left and right buttons:
@@ -32,7 +19,9 @@ struct GestureOutcome {
 //   field during the drag; another button or Esc during the drag drops it;
 // - Ctrl + press: flood fill; Ctrl + Shift + press: replace of the pressed cell's code;
 // - a middle press on a matrix cell picks its code;
-// - the wheel scrolls rows, with Shift columns; with Ctrl, and Ctrl + Plus or Minus, it zooms.
+// - the wheel scrolls rows, with Shift columns; with Ctrl, and Ctrl + Plus or Minus, it zooms;
+// - the selecting mode, the selection and a floating block (BlockGestures), which take the
+//   presses while they are on, and their keys first.
 // The code is the selected code for the left button and 0 for the right one; everything acts on
 // the current layer, inside the matrix. The mode is chosen at the press, so letting go of a
 // modifier during a drag changes nothing. It knows no widget: positions are in the field's cell
@@ -40,7 +29,7 @@ struct GestureOutcome {
 class FieldGestures {
  public:
   FieldGestures(Document& document, CellEditing& editing)
-      : document_(document), editing_(editing) {}
+      : document_(document), editing_(editing), blocks_(document) {}
 
   GestureOutcome Press(int button, Qt::KeyboardModifiers modifiers, QPointF pointer);
   GestureOutcome Move(int buttons, QPointF pointer);
@@ -53,8 +42,12 @@ class FieldGestures {
   GestureOutcome Key(int qt_key, Qt::KeyboardModifiers modifiers);
 
   const FieldOverlay& Overlay() const { return overlay_; }
-  // Counts every change of the overlay, so the field's repaint can tell when it must follow.
-  quint64 OverlayChangeCount() const { return overlay_changes_; }
+  // The selecting mode, the selection and the floating block, and what they draw.
+  BlockGestures& Blocks() { return blocks_; }
+  const BlockGestures& Blocks() const { return blocks_; }
+  // Counts every change of the overlays and of the selecting mode, so the field's repaint can
+  // tell when it must follow.
+  quint64 OverlayChangeCount() const { return overlay_changes_ + blocks_.ChangeCount(); }
 
  private:
   enum class Mode {
@@ -85,6 +78,7 @@ class FieldGestures {
   int rectangle_button_ = 0;
   CellPosition rectangle_start_;
   QPointF last_pointer_;
+  BlockGestures blocks_;
   FieldOverlay overlay_;
   quint64 overlay_changes_ = 0;
   // Wheel deltas not yet turned into whole rows, columns or zoom steps, scaled by the lines

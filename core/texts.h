@@ -31,5 +31,7 @@ inline constexpr char kBinaryFilter[] = "Бинарный файл (*.bin)";
 inline constexpr char kPointerReadout[] = "Координаты указателя: ";
 inline constexpr char kViewReadout[] = "Координаты экрана:";
 inline constexpr char kCodeReadout[] = "Код символа: ";
+// Follows the read-out while there is a selection: "  Выделено: W x H".
+inline constexpr char kSelectionReadout[] = "  Выделено: %1 x %2";
 
 }  // namespace kletko::texts

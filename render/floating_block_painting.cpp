@@ -11,7 +11,7 @@ namespace kletko {
 
 namespace {
 
-constexpr QRgb kOutlineColor = kColorTable[14] | 0xFF000000u;
+constexpr QRgb kFloatingOutlineColor = kColorTable[14] | 0xFF000000u;
 
 // Half of each channel of both pixels: the block's pixel shows half transparent.
 inline QRgb HalfAndHalf(QRgb under, QRgb over) {
@@ -110,10 +110,10 @@ void FloatingBlockPainter::Paint(DrawingSurface& field, const MatrixGeometry& ge
   const int64_t right = CellEdgePixel(int64_t{view_x} + block.Width(), pixels_x, view_width);
   const int64_t top = CellEdgePixel(view_y, pixels_y, view_height);
   const int64_t bottom = CellEdgePixel(int64_t{view_y} + block.Height(), pixels_y, view_height);
-  FillRow(image, top, left, right, kOutlineColor);
-  FillRow(image, bottom, left, right, kOutlineColor);
-  FillColumn(image, left, top, bottom, kOutlineColor);
-  FillColumn(image, right, top, bottom, kOutlineColor);
+  FillRow(image, top, left, right, kFloatingOutlineColor);
+  FillRow(image, bottom, left, right, kFloatingOutlineColor);
+  FillColumn(image, left, top, bottom, kFloatingOutlineColor);
+  FillColumn(image, right, top, bottom, kFloatingOutlineColor);
 }
 
 }  // namespace kletko

@@ -43,20 +43,21 @@ void DashColumn(QImage& image, int64_t x, Span span) {
 
 }  // namespace
 
-void PaintSelectionOutline(DrawingSurface& field, const MatrixGeometry& geometry, QRect selection) {
+void PaintSelectionOutline(DrawingSurface& field, const MatrixGeometry& geometry,
+                           const CellRect& selection) {
   QImage& image = field.WritableImage();
   const int view_width = geometry.ViewWidth();
   const int view_height = geometry.ViewHeight();
-  if (image.isNull() || selection.isEmpty() || view_width <= 0 || view_height <= 0)
+  if (image.isNull() || selection.IsEmpty() || view_width <= 0 || view_height <= 0)
     return;
   const int64_t left =
-      CellEdgePixel(selection.left() - geometry.FirstColumn(), image.width(), view_width);
+      CellEdgePixel(selection.left - geometry.FirstColumn(), image.width(), view_width);
   const int64_t right =
-      CellEdgePixel(selection.right() + 1 - geometry.FirstColumn(), image.width(), view_width);
+      CellEdgePixel(selection.Right() + 1 - geometry.FirstColumn(), image.width(), view_width);
   const int64_t top =
-      CellEdgePixel(selection.top() - geometry.FirstRow(), image.height(), view_height);
+      CellEdgePixel(selection.top - geometry.FirstRow(), image.height(), view_height);
   const int64_t bottom =
-      CellEdgePixel(selection.bottom() + 1 - geometry.FirstRow(), image.height(), view_height);
+      CellEdgePixel(selection.Bottom() + 1 - geometry.FirstRow(), image.height(), view_height);
   // The outer ring on the cells' outline, the inner one just inside it.
   for (int inset = 0; inset < 2; ++inset) {
     const Span across{left + inset, right - inset};

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QRect>
-
+#include "cell_rect.h"
 #include "drawing_surface.h"
 #include "matrix_geometry.h"
 
@@ -11,6 +10,7 @@ namespace kletko {
 // each, two pixels wide (on the cells' outline and just inside it), so it shows on black cells
 // and on the blue grid alike. `selection` holds matrix columns and rows; the parts outside the
 // view are not drawn.
-void PaintSelectionOutline(DrawingSurface& field, const MatrixGeometry& geometry, QRect selection);
+void PaintSelectionOutline(DrawingSurface& field, const MatrixGeometry& geometry,
+                           const CellRect& selection);
 
 }  // namespace kletko

@@ -7,17 +7,20 @@
 
 #include "block_clipboard.h"
 #include "block_clipboard_data.h"
+#include "block_operations.h"
 #include "busy_scene.h"
 #include "cell_block.h"
 #include "field_painting.h"
 #include "floating_block_painting.h"
+#include "history.h"
 #include "largest_matrix.h"
+#include "patch_step.h"
 #include "text_coding.h"
 
 namespace kletko {
 namespace {
 
-const QRect kWholeLayer(1, 1, kMaxColumns, kMaxRows);
+const CellRect kWholeLayer{1, 1, kMaxColumns, kMaxRows};
 
 const Document& Largest() {
   static auto* document = [] {
@@ -88,6 +91,120 @@ void BM_ReadDigitTextOfOneLayer_Reference(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDigitTextOfOneLayer_Reference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A 1000 x 1000 one-layer matrix whose cells differ from their neighbours, and two blocks of
+// its size that differ from it and from each other in every cell.
+struct LayerScene {
+  Document document;
+  CellBlock first{kMaxColumns, kMaxRows, 1};
+  CellBlock second{kMaxColumns, kMaxRows, 1};
+
+  LayerScene() {
+    document.Geometry().SetWidth(kMaxColumns);
+    document.Geometry().SetHeight(kMaxRows);
+    for (int row = 1; row <= kMaxRows; ++row) {
+      for (int column = 1; column <= kMaxColumns; ++column) {
+        const auto code = static_cast<uint8_t>(column * 7 + row * 13);
+        document.SetCell(column, row, 1, code);
+        first.Set(column - 1, row - 1, 0, static_cast<uint8_t>(code + 1));
+        second.Set(column - 1, row - 1, 0, static_cast<uint8_t>(code + 2));
+      }
+    }
+  }
+};
+
+// Placing a whole-layer block and recording its step, each placement changing every cell.
+void BM_PlaceBlock(benchmark::State& state) {
+  LayerScene scene;
+  History history(scene.document);
+  bool first = true;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::vector<CellPatch> patches =
+        PlaceBlock(scene.document, first ? scene.first : scene.second, {1, 1}, 1);
+    std::unique_ptr<HistoryStep> step = MakePatchStep(std::move(patches));
+    bytes = step->Bytes();
+    history.Push(std::move(step));
+    first = !first;
+  }
+  state.counters["step_bytes_per_cell"] = static_cast<double>(bytes) / (kMaxColumns * kMaxRows);
+}
+BENCHMARK(BM_PlaceBlock)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Moving a selection of the whole layer by one cell and recording its step; the moves go right
+// and left in turn, so every one changes nearly every cell.
+void BM_MoveWholeLayerByOneCell(benchmark::State& state) {
+  LayerScene scene;
+  History history(scene.document);
+  const CellRect whole{1, 1, kMaxColumns, kMaxRows};
+  bool right = true;
+  size_t bytes = 0;
+  size_t changed = 0;
+  for (auto _ : state) {
+    std::optional<CellPatch> patch = MoveCells(scene.document, 1, whole, {right ? 2 : 0, 1}, false);
+    changed = patch ? patch->ChangedCount() : 0;
+    std::vector<CellPatch> patches;
+    if (patch)
+      patches.push_back(std::move(*patch));
+    std::unique_ptr<HistoryStep> step = MakePatchStep(std::move(patches));
+    bytes = step ? step->Bytes() : 0;
+    history.Push(std::move(step));
+    right = !right;
+  }
+  state.counters["step_bytes_per_cell"] =
+      changed == 0 ? 0.0 : static_cast<double>(bytes) / static_cast<double>(changed);
+}
+BENCHMARK(BM_MoveWholeLayerByOneCell)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+enum class Change { Place, Move };
+enum class Direction { Undo, Redo };
+
+// One recorded step of the given change, undone or redone; the other direction runs untimed.
+void UndoOrRedo(benchmark::State& state, Change change, Direction direction) {
+  LayerScene scene;
+  History history(scene.document);
+  std::vector<CellPatch> patches;
+  if (change == Change::Place) {
+    patches = PlaceBlock(scene.document, scene.first, {1, 1}, 1);
+  } else if (std::optional<CellPatch> patch = MoveCells(
+                 scene.document, 1, CellRect{1, 1, kMaxColumns, kMaxRows}, {2, 1}, false)) {
+    patches.push_back(std::move(*patch));
+  }
+  history.Push(MakePatchStep(std::move(patches)));
+  for (auto _ : state) {
+    if (direction == Direction::Undo) {
+      history.Undo();
+      state.PauseTiming();
+      history.Redo();
+      state.ResumeTiming();
+    } else {
+      state.PauseTiming();
+      history.Undo();
+      state.ResumeTiming();
+      history.Redo();
+    }
+  }
+}
+
+void BM_UndoPlaceBlock(benchmark::State& state) {
+  UndoOrRedo(state, Change::Place, Direction::Undo);
+}
+BENCHMARK(BM_UndoPlaceBlock)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RedoPlaceBlock(benchmark::State& state) {
+  UndoOrRedo(state, Change::Place, Direction::Redo);
+}
+BENCHMARK(BM_RedoPlaceBlock)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_UndoMoveWholeLayer(benchmark::State& state) {
+  UndoOrRedo(state, Change::Move, Direction::Undo);
+}
+BENCHMARK(BM_UndoMoveWholeLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RedoMoveWholeLayer(benchmark::State& state) {
+  UndoOrRedo(state, Change::Move, Direction::Redo);
+}
+BENCHMARK(BM_RedoMoveWholeLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The field at its largest view (40 x 30 cells of busy symbols, as in the render benchmarks).
 constexpr QSize kFieldSize(626, 628);
 constexpr QRgb kWorkspace = qRgb(171, 171, 171);
@@ -106,7 +223,7 @@ const Document& BusyDocument() {
 void BM_PaintFieldWithFloatingBlock(benchmark::State& state) {
   const Document& document = BusyDocument();
   const MatrixGeometry& geometry = document.Geometry();
-  const CellBlock block = CopyBlock(document, QRect(51, 61, 40, 30), 1, 1);
+  const CellBlock block = CopyBlock(document, CellRect{51, 61, 40, 30}, 1, 1);
   const CellPosition at{geometry.FirstColumn(), geometry.FirstRow()};
   DrawingSurface field(kFieldSize, 1, kWorkspace);
   FloatingBlockPainter painter;

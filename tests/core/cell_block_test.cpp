@@ -122,20 +122,28 @@ class CopyBlockTest : public ::testing::Test {
 TEST_F(CopyBlockTest, CopiesTheAreaOfTheGivenLayersCutToTheMatrix) {
   struct Case {
     const char* name;
-    QRect area;
+    CellRect area;
     int first_layer, layer_count;
     int width, height, layers;
     CellPosition source;
     std::vector<int> codes;
   };
   const Case cases[] = {
-      {"one cell", QRect(2, 3, 1, 1), 2, 1, 1, 1, 1, {2, 3}, {112}},
-      {"two by two on layer 1", QRect(5, 4, 2, 2), 1, 1, 2, 2, 1, {5, 4}, {45, 46, 55, 56}},
-      {"cut at the right and bottom", QRect(5, 4, 4, 4), 1, 1, 2, 2, 1, {5, 4}, {45, 46, 55, 56}},
-      {"cut at the left and top", QRect(-1, 0, 3, 3), 3, 1, 1, 2, 1, {1, 1}, {171, 181}},
-      {"every layer", QRect(6, 5, 1, 1), 1, 3, 1, 1, 3, {6, 5}, {56, 136, 216}},
+      {"one cell", CellRect{2, 3, 1, 1}, 2, 1, 1, 1, 1, {2, 3}, {112}},
+      {"two by two on layer 1", CellRect{5, 4, 2, 2}, 1, 1, 2, 2, 1, {5, 4}, {45, 46, 55, 56}},
+      {"cut at the right and bottom",
+       CellRect{5, 4, 4, 4},
+       1,
+       1,
+       2,
+       2,
+       1,
+       {5, 4},
+       {45, 46, 55, 56}},
+      {"cut at the left and top", CellRect{-1, 0, 3, 3}, 3, 1, 1, 2, 1, {1, 1}, {171, 181}},
+      {"every layer", CellRect{6, 5, 1, 1}, 1, 3, 1, 1, 3, {6, 5}, {56, 136, 216}},
       {"layers cut to the layer count",
-       QRect(1, 1, 2, 1),
+       CellRect{1, 1, 2, 1},
        2,
        3,
        2,
@@ -156,9 +164,10 @@ TEST_F(CopyBlockTest, CopiesTheAreaOfTheGivenLayersCutToTheMatrix) {
 }
 
 TEST_F(CopyBlockTest, AnAreaOutsideTheMatrixGivesAnEmptyBlock) {
-  for (const QRect& area : {QRect(7, 1, 2, 2), QRect(1, 6, 2, 2), QRect(-3, -3, 3, 3), QRect()})
-    EXPECT_TRUE(CopyBlock(document_, area, 1, 1).IsEmpty()) << area.x() << "," << area.y();
-  EXPECT_TRUE(CopyBlock(document_, QRect(1, 1, 2, 2), 4, 1).IsEmpty()) << "no such layer";
+  for (const CellRect& area :
+       {CellRect{7, 1, 2, 2}, CellRect{1, 6, 2, 2}, CellRect{-3, -3, 3, 3}, CellRect{}})
+    EXPECT_TRUE(CopyBlock(document_, area, 1, 1).IsEmpty()) << area.left << "," << area.top;
+  EXPECT_TRUE(CopyBlock(document_, CellRect{1, 1, 2, 2}, 4, 1).IsEmpty()) << "no such layer";
 }
 
 }  // namespace

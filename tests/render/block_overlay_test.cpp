@@ -59,7 +59,7 @@ TEST(SelectionOutline, DashesWhiteAndBlackOnTheOutlineAndJustInsideIt) {
   scene.document.Geometry().SetFirstColumn(2);
   const QImage plain = scene.Painted();
   // Columns 3..4 and rows 2..4: view cells 1..2 across and 1..3 down.
-  PaintSelectionOutline(scene.field, scene.document.Geometry(), QRect(3, 2, 2, 3));
+  PaintSelectionOutline(scene.field, scene.document.Geometry(), CellRect{3, 2, 2, 3});
   const QImage& image = scene.field.Image();
 
   const int left = Edge(1), right = Edge(3), top = Edge(1), bottom = Edge(4);
@@ -100,7 +100,7 @@ TEST(SelectionOutline, DrawsOnlyTheEdgesInsideTheView) {
   scene.document.Geometry().SetFirstRow(2);
   const QImage plain = scene.Painted();
   // Columns 1..4 and rows 4..9: the left edge lies left of the view, the bottom one below it.
-  PaintSelectionOutline(scene.field, scene.document.Geometry(), QRect(1, 4, 4, 6));
+  PaintSelectionOutline(scene.field, scene.document.Geometry(), CellRect{1, 4, 4, 6});
   const QImage& image = scene.field.Image();
   const int right = Edge(2), top = Edge(2);
   for (int y = 0; y < image.height(); ++y) {

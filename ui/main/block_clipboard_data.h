@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <memory>
 
 #include "cell_block.h"
