@@ -133,9 +133,13 @@ void FormMain::CreateStatusBar() {
 
 void FormMain::ConnectGeometry() {
   MatrixGeometry& geometry = document_.Geometry();
-  connect(&geometry, &MatrixGeometry::Changed, this, [this] { MirrorGeometry(); });
+  connect(&geometry, &MatrixGeometry::Changed, this, [this] {
+    MirrorGeometry();
+    gestures_.Blocks().FitToMatrix();
+    ShowSelectionState();
+  });
   connect(&geometry, &MatrixGeometry::ViewPositionChanged, this,
-          [this] { status_panel_->setText(ViewReadout(document_.Geometry())); });
+          [this] { ShowReadout(ViewReadout(document_.Geometry())); });
   connect(hscroll_, &QScrollBar::valueChanged, this,
           [this](int value) { document_.Geometry().SetFirstColumn(value); });
   connect(vscroll_, &QScrollBar::valueChanged, this,
@@ -222,6 +226,7 @@ bool FormMain::Tick() {
     return false;
   PaintField(document_, field_->Surface());
   PaintFieldOverlay(gestures_.Overlay(), document_.Geometry(), field_->Surface());
+  PaintBlockOverlay();
   field_->ShowSurface();
   painted_once_ = true;
   painted_change_count_ = change_count;

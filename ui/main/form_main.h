@@ -9,6 +9,7 @@
 #include "cell_editing.h"
 #include "document.h"
 #include "field_gestures.h"
+#include "floating_block_painting.h"
 #include "history.h"
 #include "main_commands.h"
 #include "stroke_recorder.h"
@@ -59,6 +60,8 @@ class FormMain : public QMainWindow {
 
   // The text of the status bar's panel.
   QString StatusText() const;
+  // The selection, the selecting mode and a floating block.
+  const BlockGestures& Blocks() const { return gestures_.Blocks(); }
   UserDialogs& Dialogs();
   // The help window while it is open, else null.
   QWidget* HelpWindow() const { return help_window_; }
@@ -85,6 +88,20 @@ class FormMain : public QMainWindow {
   void SetBusy(bool busy);
 
   void FieldPressed(int button, QPointF user, Qt::KeyboardModifiers modifiers);
+  // A read-out for the status bar's panel; the selection's size follows it while there is one.
+  void ShowReadout(const QString& readout);
+  void ShowSelectionState();
+
+  // Block commands and the outcome of the block gestures.
+  void Copy(int first_layer, int layer_count);
+  void Cut();
+  void Paste();
+  void PasteInPlace();
+  void DeleteSelection();
+  void RecordPatches(std::vector<CellPatch> patches);
+  // The matrix cell under the pointer when it is over the field, else the first cell in view.
+  CellPosition PasteCell() const;
+  void PaintBlockOverlay();
   void FieldMoved(int buttons, QPointF user);
   void FieldReleased(int button, QPointF user);
   void FieldWheelTurned(QPoint angle_delta, Qt::KeyboardModifiers modifiers, QPointF user);
@@ -122,6 +139,9 @@ class FormMain : public QMainWindow {
   FieldGestures gestures_;
   History history_;
   StrokeRecorder stroke_;
+  FloatingBlockPainter floating_painter_;
+  QString readout_;
+  quint64 shown_block_changes_ = 0;
 
   QWidget* client_ = nullptr;
   QToolBar* toolbar_ = nullptr;

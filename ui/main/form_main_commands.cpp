@@ -28,18 +28,23 @@ void FormMain::RunCommand(MainCommand command) {
   RunCommandUnrecorded(command);
   SyncSavedState();
   ResumeStroke();
+  ShowSelectionState();
 }
 
 void FormMain::RunCommandUnrecorded(MainCommand command) {
   UserDialogs& ui = *dialogs_;
   switch (command) {
     case MainCommand::New:
-      if (NewCommand(document_, ui))
+      if (NewCommand(document_, ui)) {
         history_.Clear();
+        gestures_.Blocks().ClearSelection();
+      }
       break;
     case MainCommand::Open:
-      if (OpenCommand(document_, ui))
+      if (OpenCommand(document_, ui)) {
         history_.Clear();
+        gestures_.Blocks().ClearSelection();
+      }
       break;
     case MainCommand::Save:
       SaveCommand(document_, ui);
@@ -51,10 +56,25 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
       close();
       break;
     case MainCommand::Cut:
-    case MainCommand::Paste:
-      MarkModified();
+      Cut();
       break;
     case MainCommand::Copy:
+      Copy(document_.Geometry().CurrentLayer(), 1);
+      break;
+    case MainCommand::Paste:
+      Paste();
+      break;
+    case MainCommand::SelectAll:
+      gestures_.Blocks().SelectAll();
+      break;
+    case MainCommand::CopyAllLayers:
+      Copy(1, document_.Geometry().LayerCount());
+      break;
+    case MainCommand::PasteInPlace:
+      PasteInPlace();
+      break;
+    case MainCommand::DeleteSelection:
+      DeleteSelection();
       break;
     case MainCommand::Undo:
       history_.Undo();

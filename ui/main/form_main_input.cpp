@@ -4,7 +4,6 @@
 
 #include "form_main.h"
 #include "palette_painting.h"
-#include "patch_step.h"
 #include "surface_view.h"
 
 namespace kletko {
@@ -16,7 +15,7 @@ void FormMain::ConnectSurfaces() {
   connect(field_, &SurfaceView::WheelTurned, this, &FormMain::FieldWheelTurned);
   connect(tools_, &SurfaceView::Pressed, this, &FormMain::PalettePressed);
   connect(tools_, &SurfaceView::Moved, this, [this](int, QPointF user) {
-    status_panel_->setText(CodeReadout(PaletteNumberAt(user.x(), user.y())));
+    ShowReadout(CodeReadout(PaletteNumberAt(user.x(), user.y())));
   });
   for (SurfaceView* view : {field_, tools_, tool_}) {
     connect(view, &SurfaceView::KeyDown, this, &FormMain::KeyDown);
@@ -34,8 +33,7 @@ void FormMain::FieldPressed(int button, QPointF user, Qt::KeyboardModifiers modi
 }
 
 void FormMain::FieldMoved(int buttons, QPointF user) {
-  status_panel_->setText(
-      PointerReadout(CellUnderPointer(document_.Geometry(), user.x(), user.y())));
+  ShowReadout(PointerReadout(CellUnderPointer(document_.Geometry(), user.x(), user.y())));
   FollowGesture(gestures_.Move(buttons, user));
 }
 
@@ -50,12 +48,8 @@ void FormMain::FieldWheelTurned(QPoint angle_delta, Qt::KeyboardModifiers modifi
 
 void FormMain::FollowGesture(GestureOutcome outcome) {
   const bool changed_area = !outcome.patches.empty();
-  if (changed_area) {
-    // Its own step, never part of a stroke.
-    FinishStroke();
-    history_.Push(MakePatchStep(std::move(outcome.patches)));
-    ResumeStroke();
-  }
+  if (changed_area)
+    RecordPatches(std::move(outcome.patches));
   if (outcome.painted || changed_area)
     UpdateCaption();
   if (outcome.picked)
@@ -63,6 +57,7 @@ void FormMain::FollowGesture(GestureOutcome outcome) {
   // Painted at once, so the next pointer positions are read in the new cells.
   if (outcome.zoomed)
     Tick();
+  ShowSelectionState();
 }
 
 void FormMain::PalettePressed(int button, QPointF user) {

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   using namespace kletko::testing;
   int failures = 0;
   for (auto make : {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests,
-                    MakeHistoryTests, MakeGestureTests}) {
+                    MakeHistoryTests, MakeGestureTests, MakeBlockTests}) {
     const std::unique_ptr<QObject> suite = make();
     failures += QTest::qExec(suite.get(), argc, argv);
   }

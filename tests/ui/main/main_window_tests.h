@@ -13,5 +13,6 @@ std::unique_ptr<QObject> MakeCommandTests();
 std::unique_ptr<QObject> MakeClosingTests();
 std::unique_ptr<QObject> MakeHistoryTests();
 std::unique_ptr<QObject> MakeGestureTests();
+std::unique_ptr<QObject> MakeBlockTests();
 
 }  // namespace kletko::testing

@@ -2,7 +2,8 @@
 // button and every modifier inside and far outside each view (so rectangles, fills, replaces and
 // picks), wheel turns of every size with and without Shift and Ctrl, keys with and without Ctrl,
 // scroll-bar moves, resizes down to 0 x 0, and every command with random answers and file names,
-// good, broken or missing; every dialog that opens gets a burst of random input of its own
+// good, broken or missing, the block commands with tables of numbers good and bad on the
+// clipboard; every dialog that opens gets a burst of random input of its own
 // before it is left. After each step the document and the window must still agree and stay
 // within the store; at the end undoing everything brings back the document where its history
 // began.
@@ -10,6 +11,7 @@
 // KLETKO_RANDOM_STEPS and KLETKO_RANDOM_SEED set the length and the seed of the run; the
 // defaults are the short run that every test pass makes.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
@@ -131,7 +133,7 @@ class RandomUser {
 
   // Does one random thing; returns its name for the failure message.
   QString Step() {
-    switch (Below(15)) {
+    switch (Below(16)) {
       case 0:
       case 1:
       case 2:
@@ -154,6 +156,8 @@ class RandomUser {
         return PokeHelpWindow();
       case 11:
         return Wheel();
+      case 15:
+        return PutOnClipboard();
       case 12:
         return UndoOrRedo();
       default:
@@ -342,13 +346,13 @@ class RandomUser {
   }
 
   QString Key() {
-    static const int keys[] = {Qt::Key_Left,    Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
-                               Qt::Key_PageUp,  Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End,
-                               Qt::Key_Insert,  Qt::Key_Delete,   Qt::Key_Plus,   Qt::Key_Minus,
-                               Qt::Key_Space,   Qt::Key_Return,   Qt::Key_Escape, Qt::Key_Tab,
-                               Qt::Key_0,       Qt::Key_9,        Qt::Key_A,      Qt::Key_Z,
-                               Qt::Key_F1,      Qt::Key_F5,       Qt::Key_Shift,  Qt::Key_Backspace,
-                               Qt::Key_unknown, Qt::Key_Equal};
+    static const int keys[] = {
+        Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,      Qt::Key_PageUp,
+        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,   Qt::Key_Insert,    Qt::Key_Delete,
+        Qt::Key_Plus,     Qt::Key_Minus, Qt::Key_Space, Qt::Key_Return,    Qt::Key_Escape,
+        Qt::Key_Tab,      Qt::Key_0,     Qt::Key_9,     Qt::Key_A,         Qt::Key_Z,
+        Qt::Key_F1,       Qt::Key_F5,    Qt::Key_Shift, Qt::Key_Backspace, Qt::Key_unknown,
+        Qt::Key_Equal,    Qt::Key_S,     Qt::Key_S,     Qt::Key_X,         Qt::Key_Y};
     QWidget* target = Below(5) == 0 ? static_cast<QWidget*>(f_.window.get()) : AnyView();
     // Ctrl with Plus or Minus zooms; with the arrows it is ignored.
     SendKey(target, keys[Below(std::size(keys))],
@@ -378,6 +382,20 @@ class RandomUser {
     for (int times = 1 + Below(3); times > 0; --times)
       PressUndoOrRedo(which);
     return which == 0 ? QStringLiteral("undo") : QStringLiteral("redo");
+  }
+
+  // Text that Paste reads: tables good and bad, words, nothing, and now and then a large one.
+  QString PutOnClipboard() {
+    static const char* const texts[] = {
+        "1, 2\n3, 4\n", "7", "0x10 0xff\r\n1 2\r\n", "1, 2\n3\n", "1, 256",
+        "words only",   "",  "{ {1}, {2} }"};
+    QString text = QString::fromLatin1(texts[Below(std::size(texts))]);
+    if (Below(8) == 0) {
+      const QString row = QStringLiteral("9, ").repeated(Between(1, 60)) + QStringLiteral("1\n");
+      text = row.repeated(Between(1, 60));
+    }
+    QApplication::clipboard()->setText(text);
+    return QStringLiteral("clipboard text");
   }
 
   QString MoveScrollBar() {
@@ -418,6 +436,11 @@ class RandomUser {
                                            MainCommand::Cut,
                                            MainCommand::Copy,
                                            MainCommand::Paste,
+                                           MainCommand::Paste,
+                                           MainCommand::SelectAll,
+                                           MainCommand::CopyAllLayers,
+                                           MainCommand::PasteInPlace,
+                                           MainCommand::DeleteSelection,
                                            MainCommand::MatrixDimensions,
                                            MainCommand::SaveToBinaryFile,
                                            MainCommand::CodeIntoText,
@@ -502,6 +525,13 @@ QString BrokenInvariant(const MainWindowFixture& f) {
   if (f.ScrollBar("HScroll")->pageStep() != g.ViewWidth() ||
       f.ScrollBar("VScroll")->pageStep() != g.ViewHeight())
     return QStringLiteral("the scroll bars' page steps are not the view's size");
+  if (const std::optional<CellRect>& selection = f.window->Blocks().Selection()) {
+    if (selection->IsEmpty() || selection->left < 1 || selection->top < 1 ||
+        selection->Right() > g.Width() || selection->Bottom() > g.Height())
+      return QStringLiteral("selection outside the matrix");
+    if (!f.window->StatusText().endsWith(SelectionReadout(*selection)))
+      return QStringLiteral("status bar without the selection's size");
+  }
   return {};
 }
 

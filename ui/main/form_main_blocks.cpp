@@ -1,0 +1,138 @@
+// The main window's block commands (Copy, Cut, Paste and their variants, Delete, select all),
+// the selection in the status bar and the block overlay over the field.
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+
+#include "area_operations.h"
+#include "block_clipboard.h"
+#include "block_clipboard_data.h"
+#include "block_operations.h"
+#include "color_table.h"
+#include "form_main.h"
+#include "patch_step.h"
+#include "selection_outline.h"
+#include "surface_view.h"
+#include "window_dialogs.h"
+
+namespace kletko {
+
+void FormMain::ShowReadout(const QString& readout) {
+  readout_ = readout;
+  const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
+  status_panel_->setText(selection ? readout_ + SelectionReadout(*selection) : readout_);
+}
+
+// The cursor and the status bar follow the selecting mode and the selection.
+void FormMain::ShowSelectionState() {
+  if (gestures_.Blocks().ChangeCount() == shown_block_changes_)
+    return;
+  shown_block_changes_ = gestures_.Blocks().ChangeCount();
+  if (gestures_.Blocks().Selecting())
+    field_->setCursor(Qt::CrossCursor);
+  else
+    field_->unsetCursor();
+  ShowReadout(readout_);
+}
+
+// A change of many cells is a step of its own, never part of a stroke.
+void FormMain::RecordPatches(std::vector<CellPatch> patches) {
+  FinishStroke();
+  history_.Push(MakePatchStep(std::move(patches)));
+  ResumeStroke();
+}
+
+// The floating block over the cells, the selection's outline over everything.
+void FormMain::PaintBlockOverlay() {
+  DrawingSurface& surface = field_->Surface();
+  const BlockOverlay& overlay = gestures_.Blocks().Overlay();
+  if (overlay.floating) {
+    floating_painter_.Paint(surface, document_.Geometry(), *overlay.floating->block,
+                            overlay.floating->at, document_.Symbols());
+  }
+  if (overlay.selection)
+    PaintSelectionOutline(surface, document_.Geometry(), *overlay.selection);
+}
+
+void FormMain::Copy(int first_layer, int layer_count) {
+  const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
+  if (!selection)
+    return;
+  const CellBlock block = CopyBlock(document_, *selection, first_layer, layer_count);
+  if (block.IsEmpty())
+    return;
+  QGuiApplication::clipboard()->setMimeData(
+      MakeBlockClipboardData(block, document_.Symbols()).release());
+}
+
+// With a selection Cut copies it and clears its cells as one step; either way it marks the
+// document, as Cut always has.
+void FormMain::Cut() {
+  if (const std::optional<CellRect> selection = gestures_.Blocks().Selection()) {
+    const int layer = document_.Geometry().CurrentLayer();
+    Copy(layer, 1);
+    if (std::optional<CellPatch> patch = FillRectangle(document_, layer, *selection, 0))
+      RecordPatches({std::move(*patch)});
+  }
+  MarkModified();
+}
+
+// A block on the clipboard floats under the pointer; a table that cannot be a block is
+// reported and nothing changes; anything else only marks the document, as Paste always has.
+void FormMain::Paste() {
+  ClipboardBlock read = ReadClipboardBlock(QGuiApplication::clipboard()->mimeData());
+  if (!read.error.isEmpty()) {
+    dialogs_->ShowError(read.error);
+    return;
+  }
+  if (read.block)
+    gestures_.Blocks().StartFloating(std::move(*read.block), PasteCell());
+  MarkModified();
+  ShowSelectionState();
+}
+
+void FormMain::PasteInPlace() {
+  ClipboardBlock read = ReadClipboardBlock(QGuiApplication::clipboard()->mimeData());
+  if (!read.error.isEmpty()) {
+    dialogs_->ShowError(read.error);
+    return;
+  }
+  if (!read.block)
+    return;
+  const MatrixGeometry& geometry = document_.Geometry();
+  CellPosition at{geometry.FirstColumn(), geometry.FirstRow()};
+  if (const std::optional<CellRect>& selection = gestures_.Blocks().Selection())
+    at = {selection->left, selection->top};
+  else if (read.block->Source())
+    at = *read.block->Source();
+  std::vector<CellPatch> patches = PlaceBlock(document_, *read.block, at, geometry.CurrentLayer());
+  if (!patches.empty())
+    RecordPatches(std::move(patches));
+  MarkModified();
+}
+
+void FormMain::DeleteSelection() {
+  const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
+  if (!selection)
+    return;
+  if (std::optional<CellPatch> patch =
+          FillRectangle(document_, document_.Geometry().CurrentLayer(), *selection, 0)) {
+    RecordPatches({std::move(*patch)});
+    MarkModified();
+  }
+}
+
+CellPosition FormMain::PasteCell() const {
+  const QPoint pointer = field_->mapFromGlobal(QCursor::pos());
+  const MatrixGeometry& geometry = document_.Geometry();
+  if (field_->contentsRect().contains(pointer)) {
+    const QPointF user =
+        field_->Surface().ToUser(QPointF(pointer - field_->contentsRect().topLeft()));
+    return CellUnderPointer(geometry, user.x(), user.y());
+  }
+  return {geometry.FirstColumn(), geometry.FirstRow()};
+}
+
+}  // namespace kletko
