@@ -16,6 +16,14 @@ class Child {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Under AddressSanitizer: libxkbcommon-x11 calls strndup on atom names that end at their
+    // length, not at a NUL, which is valid but what strict string checks refuse.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!sanitizer.isEmpty()) {
+      environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                         QString(sanitizer).replace(QLatin1String("strict_string_checks=1"),
+                                                    QLatin1String("strict_string_checks=0")));
+    }
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(KLETKO_CLIPBOARD_CHILD), {role});
