@@ -7,8 +7,9 @@ RESULTS_DIR holds formats.json, render.json and coding_window.json (Google Bench
 with repetitions) and process.json (idle CPU, peak memories, the coding window's first opening
 in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx and png),
 recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during a paint drag),
-tmx_reader.json (Google Benchmark: reading TMX maps) and block.json (Google Benchmark: blocks
-and the clipboard).
+tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
+and the clipboard), area.json (Google Benchmark: rectangles, flood fills and replaces) and
+overview.json (Google Benchmark: the overview window's picture).
 """
 import json
 import statistics
@@ -249,6 +250,58 @@ def block_rows(results):
     return rows
 
 
+AREA_SCENES = (
+    # scene number, what the operation is, its goal in ms
+    (0, "flood fill of a whole 1000 x 1000 layer (one region), undo step recorded", 15),
+    (1, "flood fill of the largest region of a 1000 x 1000 maze", 30),
+    (2, "replace of one code that every third cell of a 1000 x 1000 layer holds", 10),
+    (3, "rectangle of 1000 x 1000 cells", 10),
+)
+
+
+def area_rows(results, render):
+    """Rectangles, fills and replaces on a whole layer, their undo and redo and step memory."""
+    area = medians(results / "area.json")
+    step_bytes = block_counter(results / "area.json", "heap_bytes_per_cell")
+    reference = area["BM_AreaOperation_Reference"]
+    rows = []
+    for scene, label, limit in AREA_SCENES:
+        ours = area[f"BM_AreaOperation/scene:{scene}"]
+        rows.append([label, ms(ours), f"{ms(reference)} (memset)", f"{ours / reference:.1f}x",
+                     f"<= {limit} ms", "pass" if ours <= limit else "miss"])
+        for step in ("Undo", "Redo"):
+            value = area[f"BM_Area{step}/scene:{scene}"]
+            rows.append([f"{step.lower()} of that", ms(value), "none", "", "<= 15 ms",
+                         "pass" if value <= 15 else "miss"])
+        value = step_bytes[f"BM_AreaUndo/scene:{scene}"]
+        rows.append(["history memory of that step (heap)", f"{value:.3f} bytes per changed cell",
+                     "none", "", "<= 2.5 bytes per changed cell",
+                     "pass" if value <= 2.5 else "miss"])
+    rows.append(ratio_row("PaintField with a rectangle's outline over it",
+                          render["BM_PaintFieldWithOutline"],
+                          render["BM_PaintField_QPainterReference"], 1 / 3,
+                          "<= 1/3 of plain QPainter"))
+    return rows
+
+
+def overview_rows(results, process):
+    """The overview of the largest layer, one pixel a cell, and the idle editor showing it."""
+    overview = medians(results / "overview.json")
+    rows = []
+    for label, name, limit in (
+            ("the overview drawn whole for 1000 x 1000", "BM_OverviewDrawnWhole", 10),
+            ("the overview after a paint stroke of 50 cells", "BM_OverviewAfterStrokeOf50Cells",
+             0.5),
+            ("the overview after a whole-layer fill", "BM_OverviewAfterWholeLayerFill", 10)):
+        rows.append([label, ms(overview[name]), "none", "", f"<= {limit} ms",
+                     "pass" if overview[name] <= limit else "miss"])
+    idle = process["idle_with_overview_cpu_percent"]
+    rows.append(["idle editor with the largest matrix and the overview open, 10 s (offscreen)",
+                 f"{idle:.2f} % of one core", "none", "", "< 1 % of one core",
+                 "pass" if idle < 1 else "miss"])
+    return rows
+
+
 def counters(path):
     """Median of every counter of every benchmark, keyed "name_counter"."""
     values = {}
@@ -286,6 +339,8 @@ def main():
         *recovery_rows(results),
         *tmx_reader_rows(results),
         *block_rows(results),
+        *area_rows(results, render),
+        *overview_rows(results, process),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")

@@ -46,6 +46,7 @@ bool Document::SetCell(int column, int row, int layer, uint8_t code) {
   if (cells_.At(column, row, layer) == code)
     return false;
   cells_.Set(column, row, layer, code);
+  changed_areas_.Add(layer, {column, row, 1, 1});
   ++change_count_;
   return true;
 }
@@ -53,6 +54,7 @@ bool Document::SetCell(int column, int row, int layer, uint8_t code) {
 void Document::SetRow(int row, int layer, const uint8_t* codes, int count) {
   std::memcpy(cells_.Row(row, layer), codes,
               static_cast<size_t>(std::clamp(count, 0, kMaxColumns)));
+  changed_areas_.Add(layer, {1, row, std::clamp(count, 0, kMaxColumns), 1});
   ++change_count_;
 }
 
@@ -60,12 +62,14 @@ bool Document::SetShapes(int code, const Symbol& shapes) {
   if (symbols_.Shapes(code) == shapes)
     return false;
   symbols_.Shapes(code) = shapes;
+  ++shapes_change_count_;
   ++change_count_;
   return true;
 }
 
 void Document::SetShapeBytes(int code, const uint8_t* bytes) {
   std::memcpy(symbols_.ShapeBlock() + code * kShapeBytesPerCode, bytes, kShapeBytesPerCode);
+  ++shapes_change_count_;
   ++change_count_;
 }
 
@@ -80,13 +84,30 @@ bool Document::SetLabel(int code, const Label& label) {
 void Document::RevertCellChanges(const CellChangeLog& log) {
   for (auto it = log.rbegin(); it != log.rend(); ++it)
     cells_.SetAtIndex(static_cast<int>(it->index), it->before);
+  LogCellChanges(log);
   ++change_count_;
 }
 
 void Document::ReapplyCellChanges(const CellChangeLog& log) {
   for (const CellChange& change : log)
     cells_.SetAtIndex(static_cast<int>(change.index), change.after);
+  LogCellChanges(log);
   ++change_count_;
+}
+
+void Document::LogCellChanges(const CellChangeLog& log) {
+  // A long stroke is more areas than a view would want to visit one by one.
+  if (log.size() > ChangedAreaLog::kCapacity / 2) {
+    changed_areas_.AddEverything();
+    return;
+  }
+  for (const CellChange& change : log) {
+    const int index = static_cast<int>(change.index);
+    const int column = index % kMaxColumns + 1;
+    const int row = index / kMaxColumns % kMaxRows + 1;
+    const int layer = index / (kMaxColumns * kMaxRows) + 1;
+    changed_areas_.Add(layer, {column, row, 1, 1});
+  }
 }
 
 void Document::ApplyPatch(const CellPatch& patch, PatchDirection direction) {
@@ -119,6 +140,7 @@ void Document::ApplyPatch(const CellPatch& patch, PatchDirection direction) {
         cells[std::countr_zero(bits)] = *next++;
     });
   }
+  changed_areas_.Add(layer, patch.Bounds());
   ++change_count_;
 }
 
@@ -134,6 +156,7 @@ void Document::ClearCells(const std::function<void(int column)>& before_column) 
         cells_.Set(column, row, layer, 0);
     }
   }
+  changed_areas_.AddEverything();
   ++change_count_;
 }
 
@@ -141,6 +164,7 @@ bool Document::ClearSymbolShapes() {
   if (!symbols_.HasAnyShapeByte())
     return false;
   std::memset(symbols_.ShapeBlock(), 0, kShapeBlockSize);
+  ++shapes_change_count_;
   ++change_count_;
   return true;
 }

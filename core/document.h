@@ -7,6 +7,7 @@
 
 #include "cell_change_log.h"
 #include "cell_patch.h"
+#include "changed_area_log.h"
 #include "matrix_cells.h"
 #include "matrix_geometry.h"
 #include "symbol_table.h"
@@ -62,11 +63,17 @@ class Document : public QObject {
 
   // Counts every change of cells, shapes, labels, selection and geometry.
   quint64 ChangeCount() const { return change_count_ + geometry_.ChangeCount(); }
+  // Where cells changed, area by area, for views that redraw only what changed.
+  const ChangedAreaLog& ChangedAreas() const { return changed_areas_; }
+  // Counts every change of the symbols' shapes.
+  quint64 ShapesChangeCount() const { return shapes_change_count_; }
 
  signals:
   void SelectedCodeChanged();
 
  private:
+  void LogCellChanges(const CellChangeLog& log);
+
   MatrixCells cells_;
   SymbolTable symbols_;
   MatrixGeometry geometry_;
@@ -74,6 +81,8 @@ class Document : public QObject {
   QString file_path_;
   bool modified_ = false;
   quint64 change_count_ = 0;
+  quint64 shapes_change_count_ = 0;
+  ChangedAreaLog changed_areas_;
 };
 
 }  // namespace kletko

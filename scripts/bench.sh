@@ -22,7 +22,7 @@ command -v python3 >/dev/null || kletko_install_missing python3
 # Configured every time, as it is cheap and picks up benchmark folders added since.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench coding_window_bench history_bench \
-  recovery_bench recovery_during_drag tmx_reader_bench block_bench \
+  recovery_bench recovery_during_drag tmx_reader_bench block_bench area_bench overview_bench \
   write_largest_matrix editor_with_largest_matrix kletkograf kletkograf-cli
 mkdir -p "$results"
 
@@ -52,6 +52,8 @@ run_benchmark history_bench
 run_benchmark recovery_bench
 run_benchmark tmx_reader_bench
 run_benchmark block_bench
+run_benchmark area_bench
+run_benchmark overview_bench
 
 largest=$scratch/largest.mtx
 "$bin/write_largest_matrix" "$largest"
@@ -101,6 +103,10 @@ echo "Measuring peak memory with the largest matrix open and its coding window s
 coding_figures=$("$bin/editor_with_largest_matrix" "$largest" 1000 coding-window \
   2>"$scratch/coding.log") ||
   { cat "$scratch/coding.log" >&2; exit 1; }
+echo "Measuring the idle editor with the largest matrix and the overview open (10 s)..." >&2
+overview_figures=$("$bin/editor_with_largest_matrix" "$largest" 1000 overview \
+  2>"$scratch/overview.log") ||
+  { cat "$scratch/overview.log" >&2; exit 1; }
 
 # Wall-clock time of the whole command-line process, output thrown away.
 echo "Timing kletkograf-cli code ($cli_runs runs)..." >&2
@@ -121,16 +127,18 @@ echo "Writing recovery copies of the largest matrix during a paint drag (2 x 10 
   { cat "$scratch/drag.log" >&2; exit 1; }
 
 python3 - "$results/process.json" "$idle_cpu_percent" "$editor_figures" "$coding_figures" \
-  "${cli_ms[@]}" <<'PY'
+  "$overview_figures" "${cli_ms[@]}" <<'PY'
 import json, sys
-out, idle, editor, coding, *cli = sys.argv[1:]
+out, idle, editor, coding, overview, *cli = sys.argv[1:]
 figures = json.loads(editor)
 coding = json.loads(coding)
+overview = json.loads(overview)
 json.dump({"idle_cpu_percent": float(idle), "peak_kib": figures["peak_kib"],
            "open_in_editor_ms": figures["open_ms"],
            "save_in_editor_ms": figures["save_ms"],
            "coding_window_peak_kib": coding["peak_kib"],
            "coding_window_in_editor_ms": coding["coding_window_ms"],
+           "idle_with_overview_cpu_percent": overview["idle_cpu_percent"],
            "cli_ms": [float(t) for t in cli]},
           open(out, "w"), indent=1)
 PY

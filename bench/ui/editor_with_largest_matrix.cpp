@@ -2,10 +2,13 @@
 // itself as the Save command does, and reports how long each command took (progress window
 // included) and the process's peak resident memory once the window has settled.
 // With "coding-window" it then opens the text coding window over it, as the coding command
-// does, and also reports how long that window took to its first paint.
-// Usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window]]
+// does, and also reports how long that window took to its first paint. With "overview" it opens
+// the overview window instead and reports the CPU the process used, in % of one core, while it
+// was left alone for 10 s with both windows open.
+// Usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window | overview]]
 // Prints one line of JSON:
-// {"open_ms": ..., "save_ms": ..., ["coding_window_ms": ...,] "peak_kib": ...}.
+// {"open_ms": ..., "save_ms": ..., ["coding_window_ms": ...,] ["idle_cpu_percent": ...,]
+//  "peak_kib": ...}.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -49,8 +52,11 @@ std::optional<double> ShowCodingWindow(kletko::Document& document, QWidget& wind
 
 int main(int argc, char* argv[]) {
   const bool with_coding_window = argc == 4 && QByteArray(argv[3]) == "coding-window";
-  if (argc < 2 || argc > 4 || (argc == 4 && !with_coding_window)) {
-    std::fprintf(stderr, "usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window]]\n");
+  const bool with_overview = argc == 4 && QByteArray(argv[3]) == "overview";
+  if (argc < 2 || argc > 4 || (argc == 4 && !with_coding_window && !with_overview)) {
+    std::fprintf(
+        stderr,
+        "usage: editor_with_largest_matrix MATRIX [SETTLE_MS [coding-window | overview]]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -86,7 +92,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  QString coding_figure;
+  QString extra_figures;
   if (with_coding_window) {
     kletko::RunEvents(settle_ms / 4);
     const std::optional<double> coding_ms = ShowCodingWindow(document, window);
@@ -94,11 +100,20 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "editor_with_largest_matrix: the coding window was never painted\n");
       return 1;
     }
-    coding_figure = QStringLiteral("\"coding_window_ms\": %1, ").arg(*coding_ms, 0, 'f', 3);
+    extra_figures = QStringLiteral("\"coding_window_ms\": %1, ").arg(*coding_ms, 0, 'f', 3);
+  }
+  if (with_overview) {
+    window.RunCommand(kletko::MainCommand::Overview);
+    kletko::RunEvents(settle_ms);
+    constexpr int kIdleMs = 10000;
+    const double cpu_before = kletko::CpuMilliseconds();
+    kletko::RunEvents(kIdleMs);
+    const double percent = (kletko::CpuMilliseconds() - cpu_before) * 100 / kIdleMs;
+    extra_figures = QStringLiteral("\"idle_cpu_percent\": %1, ").arg(percent, 0, 'f', 3);
   }
   kletko::RunEvents(settle_ms);
 
   std::printf("{\"open_ms\": %.3f, \"save_ms\": %.3f, %s\"peak_kib\": %ld}\n", open_ms, save_ms,
-              coding_figure.toUtf8().constData(), kletko::PeakResidentKib());
+              extra_figures.toUtf8().constData(), kletko::PeakResidentKib());
   return 0;
 }

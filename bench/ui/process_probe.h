@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -17,6 +18,13 @@ inline long PeakResidentKib() {
       return std::stol(line.substr(6));
   }
   return -1;
+}
+
+// The CPU time (user and system) this process has used so far, in milliseconds.
+inline double CpuMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 // Lets the event loop run: timer ticks, paints, the progress window going away.

@@ -17,6 +17,7 @@
 #include "dialog_font.h"
 #include "field_overlay_painting.h"
 #include "field_painting.h"
+#include "form_overview.h"
 #include "main_layout.h"
 #include "main_menus.h"
 #include "main_toolbar.h"
@@ -181,6 +182,9 @@ void FormMain::showEvent(QShowEvent* event) {
   const QSize fits = size().boundedTo(available - frame);
   if (fits != size())
     resize(fits);
+  // The overview comes back when it was open as the editor last closed.
+  if (ReadOverviewShown(settings_))
+    ShowOverview();
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
@@ -218,6 +222,8 @@ void FormMain::ApplyLayout(QSize client) {
 }
 
 bool FormMain::Tick() {
+  if (overview_ != nullptr)
+    overview_->Follow();
   const bool refitted = field_->FitSurface();
   const quint64 change_count = document_.ChangeCount();
   const quint64 overlay_count = gestures_.OverlayChangeCount();

@@ -26,6 +26,7 @@ class QToolBar;
 
 namespace kletko {
 
+class FormOverview;
 class QtUserDialogs;
 class SurfaceView;
 class ToolEdit;
@@ -63,6 +64,8 @@ class FormMain : public QMainWindow {
   // The selection, the selecting mode and a floating block.
   const BlockGestures& Blocks() const { return gestures_.Blocks(); }
   UserDialogs& Dialogs();
+  // The overview window once it was opened, else null.
+  FormOverview* Overview() const;
   // The help window while it is open, else null.
   QWidget* HelpWindow() const { return help_window_; }
   // The undo history of the document.
@@ -128,6 +131,8 @@ class FormMain : public QMainWindow {
   void CloseOtherWindows();
   void OpenModal(QDialog* dialog);
   void ShowHelp();
+  void ShowOverview();
+  void CentreViewOn(int column, int row);
   void AfterSymbolStored();
   void MarkModified();
 
@@ -157,6 +162,7 @@ class FormMain : public QMainWindow {
   QTimer* timer_ = nullptr;
   QPointer<QWidget> help_window_;
   QPointer<ToolEdit> tool_edit_;
+  QPointer<FormOverview> overview_;
 
   bool timer_started_ = false;
   bool painted_once_ = false;

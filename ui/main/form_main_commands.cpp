@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "document_file_kind.h"
@@ -11,6 +12,7 @@
 #include "form_coding.h"
 #include "form_help.h"
 #include "form_main.h"
+#include "form_overview.h"
 #include "form_size.h"
 #include "main_toolbar.h"
 #include "new_command.h"
@@ -93,6 +95,9 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::CodeIntoText:
       OpenModal(new FormCoding(document_, nullptr));
       break;
+    case MainCommand::Overview:
+      ShowOverview();
+      break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(
           tool_edit_, document_, [this] { AfterSymbolStored(); }, nullptr, &history_);
@@ -155,6 +160,27 @@ void FormMain::OpenModal(QDialog* dialog) {
   UpdateCaption();
 }
 
+FormOverview* FormMain::Overview() const {
+  return overview_;
+}
+
+void FormMain::ShowOverview() {
+  if (overview_ == nullptr) {
+    overview_ = new FormOverview(
+        document_, settings_, [this](int column, int row) { CentreViewOn(column, row); }, this);
+    // The menus' shortcuts (undo, save, F6...) act while the overview is the active window too.
+    overview_->addActions(actions());
+  }
+  overview_->ShowInFront();
+}
+
+// Through the scroll bars, which keep the view within the matrix.
+void FormMain::CentreViewOn(int column, int row) {
+  const MatrixGeometry& geometry = document_.Geometry();
+  hscroll_->setValue(column - geometry.ViewWidth() / 2);
+  vscroll_->setValue(row - geometry.ViewHeight() / 2);
+}
+
 void FormMain::ShowHelp() {
   if (help_window_ == nullptr) {
     help_window_ = new FormHelp();  // no owner: a task-bar window of its own
@@ -192,6 +218,9 @@ void FormMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // Users who never opened the overview find nothing of it in their settings.
+  if (overview_ != nullptr || ReadOverviewShown(settings_))
+    WriteOverviewShown(settings_, overview_ != nullptr && overview_->isVisible());
   CloseOtherWindows();
   if (!isMinimized())
     WriteWindowPlacement(settings_, frameGeometry());

@@ -21,6 +21,7 @@ enum class MainCommand {
   MatrixDimensions,
   SaveToBinaryFile,
   CodeIntoText,
+  Overview,
   SymbolEditor,
   ClearAllSymbols,
   LoadSymbols,

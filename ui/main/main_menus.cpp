@@ -45,6 +45,8 @@ const std::vector<MenuEntry>& MainMenuTree() {
            {"t4", "-", "", {}},
            {"MatrixSaveToBinFile", "Сохранить в &бинарный файл", "", C::SaveToBinaryFile},
            {"MatrixCoding", "&Кодировать в текст", "F5", C::CodeIntoText},
+           {"mnuMatrixBar1", "-", "", {}},
+           {"MatrixOverview", "&Обзор уровня", "F6", C::Overview},
        }},
       {"ToolsMenu",
        "&Условные обозначения",

@@ -44,4 +44,13 @@ void WriteWindowPlacement(QSettings& settings, const QRect& frame) {
   settings.sync();
 }
 
+bool ReadOverviewShown(QSettings& settings) {
+  return settings.value(QStringLiteral("Overview/Shown")).toString() == QLatin1String("1");
+}
+
+void WriteOverviewShown(QSettings& settings, bool shown) {
+  settings.setValue(QStringLiteral("Overview/Shown"),
+                    shown ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 }  // namespace kletko

@@ -18,4 +18,8 @@ inline constexpr int kDefaultPositionTwips = 1000;
 QPoint ReadWindowPosition(QSettings& settings);
 void WriteWindowPlacement(QSettings& settings, const QRect& frame);
 
+// Whether the overview window was open when the main window last closed: "Overview/Shown".
+bool ReadOverviewShown(QSettings& settings);
+void WriteOverviewShown(QSettings& settings, bool shown);
+
 }  // namespace kletko

@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
   using namespace kletko::testing;
   int failures = 0;
   for (auto make : {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests,
-                    MakeHistoryTests, MakeGestureTests, MakeBlockTests}) {
+                    MakeHistoryTests, MakeGestureTests, MakeBlockTests,
+                    MakeOverviewTests}) {
     const std::unique_ptr<QObject> suite = make();
     failures += QTest::qExec(suite.get(), argc, argv);
   }

@@ -3,7 +3,8 @@
 // picks), wheel turns of every size with and without Shift and Ctrl, keys with and without Ctrl,
 // scroll-bar moves, resizes down to 0 x 0, and every command with random answers and file names,
 // good, broken or missing, the block commands with tables of numbers good and bad on the
-// clipboard; every dialog that opens gets a burst of random input of its own
+// clipboard, the overview window, which after each tick must show what a fresh drawing shows;
+// every dialog that opens gets a burst of random input of its own
 // before it is left. After each step the document and the window must still agree and stay
 // within the store; at the end undoing everything brings back the document where its history
 // began.
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "capacity.h"
+#include "form_overview.h"
 #include "main_window_fixture.h"
 #include "matrix_file.h"
 #include "random_dialog_user.h"
@@ -163,6 +165,7 @@ class RandomUser {
       default:
         f_.window->Tick();
         QApplication::processEvents();
+        overview_checked_ = false;
         return QStringLiteral("tick");
     }
   }
@@ -215,6 +218,21 @@ class RandomUser {
       return {};
     }
   };
+  // After a tick, an open overview shows exactly what a fresh drawing of the document shows;
+  // empty when it does or when there is nothing to check.
+  QString OverviewMismatch() {
+    const FormOverview* overview = f_.window->Overview();
+    if (overview_checked_ || overview == nullptr || !overview->isVisible())
+      return {};
+    overview_checked_ = true;
+    OverviewPicture fresh(qRgb(0x80, 0x80, 0x80));
+    fresh.SetArea(overview->Picture().Image().size());
+    fresh.Follow(f_.document);
+    if (fresh.Image() != overview->Picture().Image())
+      return QStringLiteral("the overview differs from a fresh drawing after a tick");
+    return {};
+  }
+
   const Baseline& HistoryStart() const { return *history_start_; }
   void TakeHistoryStart() {
     history_start_ = std::make_unique<Baseline>(Baseline::Of(f_.document));
@@ -449,7 +467,8 @@ class RandomUser {
                                            MainCommand::LoadSymbols,
                                            MainCommand::SaveSymbols,
                                            MainCommand::Help,
-                                           MainCommand::About};
+                                           MainCommand::About,
+                                           MainCommand::Overview};
     const MainCommand command = commands[Below(std::size(commands))];
     ScriptAnswers();
     f_.window->RunCommand(command);
@@ -495,6 +514,7 @@ class RandomUser {
   std::mt19937 random_;
   RandomDialogUser dialog_user_;
   bool playing_ = false;
+  bool overview_checked_ = true;  // until the next tick
   std::unique_ptr<Baseline> history_start_;
 };
 
@@ -555,7 +575,9 @@ class RandomInputTest : public QObject {
     modal_player.start(0);
     for (int step = 1; step <= steps; ++step) {
       const QString action = user.Step();
-      const QString broken = BrokenInvariant(f);
+      QString broken = BrokenInvariant(f);
+      if (broken.isEmpty())
+        broken = user.OverviewMismatch();
       if (!broken.isEmpty())
         QFAIL(qPrintable(
             QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(action, broken)));

@@ -1,0 +1,136 @@
+#include "overview_picture.h"
+
+#include <algorithm>
+
+namespace kletko {
+
+namespace {
+
+// The first pixel of cell `index` (from 0) when `cells` cells share `pixels` pixels: the first
+// pixel whose nearest-cell sample falls on it.
+int FirstPixel(int index, int cells, int pixels) {
+  return static_cast<int>((static_cast<qint64>(index) * pixels + cells - 1) / cells);
+}
+
+std::vector<int> CellOfPixel(int cells, int pixels) {
+  std::vector<int> map(static_cast<size_t>(pixels));
+  for (int pixel = 0; pixel < pixels; ++pixel)
+    map[pixel] = static_cast<int>(static_cast<qint64>(pixel) * cells / pixels);
+  return map;
+}
+
+}  // namespace
+
+OverviewPicture::OverviewPicture(QRgb background) : background_(background) {}
+
+void OverviewPicture::SetArea(QSize area) {
+  if (area == area_)
+    return;
+  area_ = area;
+  change_count_ = ~quint64{0};
+  width_ = -1;  // laid out anew at the next Follow
+}
+
+void OverviewPicture::Layout(int width, int height) {
+  width_ = width;
+  height_ = height;
+  const int area_width = std::max(0, area_.width());
+  const int area_height = std::max(0, area_.height());
+  picture_width_ = 0;
+  picture_height_ = 0;
+  if (width > 0 && height > 0 && area_width > 0 && area_height > 0) {
+    if (width <= area_width && height <= area_height) {
+      const int scale = std::min(area_width / width, area_height / height);
+      picture_width_ = width * scale;
+      picture_height_ = height * scale;
+    } else {
+      const double factor = std::min(static_cast<double>(area_width) / width,
+                                     static_cast<double>(area_height) / height);
+      picture_width_ = std::clamp(static_cast<int>(width * factor), 1, area_width);
+      picture_height_ = std::clamp(static_cast<int>(height * factor), 1, area_height);
+    }
+  }
+  origin_ = QPoint((area_width - picture_width_) / 2, (area_height - picture_height_) / 2);
+  column_of_pixel_ = CellOfPixel(width, picture_width_);
+  row_of_pixel_ = CellOfPixel(height, picture_height_);
+  if (image_.size() != QSize(area_width, area_height))
+    image_ = QImage(area_width, area_height, QImage::Format_RGB32);
+}
+
+QRegion OverviewPicture::Follow(const Document& document) {
+  if (document.ChangeCount() == change_count_)
+    return {};
+  change_count_ = document.ChangeCount();
+  const MatrixGeometry& geometry = document.Geometry();
+  const bool new_colours = document.ShapesChangeCount() != shapes_count_;
+  if (new_colours) {
+    colours_ = AverageCodeColours(document.Symbols());
+    shapes_count_ = document.ShapesChangeCount();
+  }
+  const bool new_layout = geometry.Width() != width_ || geometry.Height() != height_;
+  if (new_layout)
+    Layout(geometry.Width(), geometry.Height());
+  const ChangedAreaLog& log = document.ChangedAreas();
+  QRegion changed;
+  bool everything = new_layout || new_colours || geometry.CurrentLayer() != layer_;
+  if (!everything) {
+    everything = !log.Since(areas_seen_, [&](const ChangedArea& area) {
+      if (area.layer == layer_)
+        changed += RedrawCells(document, area.cells);
+    });
+  }
+  areas_seen_ = log.End();
+  if (!everything)
+    return changed;
+  layer_ = geometry.CurrentLayer();
+  RedrawAll(document);
+  return QRegion(image_.rect());
+}
+
+void OverviewPicture::RedrawAll(const Document& document) {
+  image_.fill(background_);
+  RedrawCells(document, {1, 1, width_, height_});
+}
+
+QRect OverviewPicture::RedrawCells(const Document& document, const CellRect& cells) {
+  const CellRect shown = cells.Intersected({1, 1, width_, height_});
+  if (shown.IsEmpty() || picture_width_ == 0 || picture_height_ == 0 || layer_ < 1 ||
+      layer_ > kMaxLayers)
+    return {};
+  const int x0 = FirstPixel(shown.left - 1, width_, picture_width_);
+  const int x1 = FirstPixel(shown.Right(), width_, picture_width_);
+  const int y0 = FirstPixel(shown.top - 1, height_, picture_height_);
+  const int y1 = FirstPixel(shown.Bottom(), height_, picture_height_);
+  const MatrixCells& store = document.Cells();
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* codes = store.Row(row_of_pixel_[y] + 1, layer_);
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(origin_.y() + y)) + origin_.x();
+    for (int x = x0; x < x1; ++x)
+      line[x] = colours_[codes[column_of_pixel_[x]]];
+  }
+  return QRect(origin_.x() + x0, origin_.y() + y0, x1 - x0, y1 - y0);
+}
+
+QRect OverviewPicture::PixelsOf(const CellRect& cells) const {
+  if (width_ <= 0 || height_ <= 0 || picture_width_ == 0)
+    return {};
+  const auto edge = [](int index, int count, int pixels) {
+    return FirstPixel(std::clamp(index, 0, count), count, pixels);
+  };
+  // Scaled down, the last cells may be shown by no pixel of their own: the last pixel stands in.
+  const int x0 = std::min(edge(cells.left - 1, width_, picture_width_), picture_width_ - 1);
+  const int x1 = std::max(x0 + 1, edge(cells.Right(), width_, picture_width_));
+  const int y0 = std::min(edge(cells.top - 1, height_, picture_height_), picture_height_ - 1);
+  const int y1 = std::max(y0 + 1, edge(cells.Bottom(), height_, picture_height_));
+  return QRect(origin_.x() + x0, origin_.y() + y0, x1 - x0, y1 - y0);
+}
+
+std::optional<QPoint> OverviewPicture::CellAt(QPoint pixel) const {
+  if (picture_width_ == 0 || picture_height_ == 0)
+    return std::nullopt;
+  const int x = std::clamp(pixel.x() - origin_.x(), 0, picture_width_ - 1);
+  const int y = std::clamp(pixel.y() - origin_.y(), 0, picture_height_ - 1);
+  return QPoint(column_of_pixel_[x] + 1, row_of_pixel_[y] + 1);
+}
+
+}  // namespace kletko
