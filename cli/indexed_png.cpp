@@ -2,8 +2,10 @@
 
 #include <zlib.h>
 
-#include <QByteArray>
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace kletko::cli {
@@ -13,7 +15,8 @@ constexpr int kPaletteColorType = 3;
 // zlib's fastest level: on a picture of cells it takes a fraction of the default level's time
 // and finds most of the same repeats, as a cell repeats whole.
 constexpr int kLevel = 1;
-constexpr size_t kChunkBytes = 64 * 1024;  // the most compressed bytes one IDAT chunk holds
+constexpr size_t kChunkBytes = 64 * 1024;   // the most compressed bytes one IDAT chunk holds
+constexpr qint64 kBandBytes = 1024 * 1024;  // the rows deflated on their own
 
 void PutBigEndian(uchar* out, uint32_t value) {
   out[0] = static_cast<uchar>(value >> 24);
@@ -80,52 +83,108 @@ void PackRow(int depth, const uchar* pixels, int width, uchar* out) {
   }
 }
 
-// The image data: filtered rows into deflate, its output cut into IDAT chunks as it comes.
-class ImageData {
- public:
-  explicit ImageData(QIODevice& out) : out_(out), buffer_(kChunkBytes) {
-    ok_ = deflateInit2(&stream_, kLevel, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-    stream_.next_out = buffer_.data();
-    stream_.avail_out = static_cast<uInt>(buffer_.size());
-  }
-  ~ImageData() { deflateEnd(&stream_); }
-  ImageData(const ImageData&) = delete;
-  ImageData& operator=(const ImageData&) = delete;
-
-  bool Add(const uchar* data, size_t size) { return Deflate(data, size, Z_NO_FLUSH); }
-  bool Finish() { return Deflate(nullptr, 0, Z_FINISH); }
-
- private:
-  bool Deflate(const uchar* data, size_t size, int flush) {
-    stream_.next_in = const_cast<uchar*>(data);
-    stream_.avail_in = static_cast<uInt>(size);
-    while (ok_) {
-      const int result = deflate(&stream_, flush);
-      if (result == Z_STREAM_ERROR)
-        ok_ = false;
-      else if (stream_.avail_out == 0 || (result == Z_STREAM_END && Pending() > 0))
-        ok_ = WritePending();
-      if (result == Z_STREAM_END ||
-          (flush == Z_NO_FLUSH && stream_.avail_in == 0 && stream_.avail_out > 0))
-        break;
-    }
-    return ok_;
-  }
-
-  size_t Pending() const { return buffer_.size() - stream_.avail_out; }
-
-  bool WritePending() {
-    const bool written = WriteChunk(out_, "IDAT", buffer_.data(), Pending());
-    stream_.next_out = buffer_.data();
-    stream_.avail_out = static_cast<uInt>(buffer_.size());
-    return written;
-  }
-
-  QIODevice& out_;
-  std::vector<uchar> buffer_;
-  z_stream stream_{};
-  bool ok_ = false;
+// A band of rows deflated on its own: raw deflate blocks that end on a byte boundary, or end
+// the stream for the last band, so the bands joined in order make one zlib stream's body.
+struct Band {
+  int first_row = 0;
+  int rows = 0;
+  std::vector<uchar> deflated;
+  uLong adler = 1;  // Adler-32 of the band's filtered rows
+  bool ok = false;
 };
+
+// Runs deflate until it has taken all input and, when flushing, given all output, growing the
+// output as needed.
+bool Pump(z_stream& stream, std::vector<uchar>& out, int flush) {
+  for (;;) {
+    if (stream.avail_out == 0) {
+      const size_t used = out.size();
+      out.resize(used + used / 2 + 4096);
+      stream.next_out = out.data() + used;
+      stream.avail_out = static_cast<uInt>(out.size() - used);
+    }
+    const int result = deflate(&stream, flush);
+    if (result == Z_STREAM_ERROR)
+      return false;
+    if (flush == Z_FINISH ? result == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out > 0)
+      return true;
+  }
+}
+
+void DeflateBand(const QImage& picture, int depth, int strategy, bool last, Band& band) {
+  z_stream stream{};
+  if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, strategy) != Z_OK)
+    return;
+  // Each row begins with its filter type, 0: none.
+  std::vector<uchar> row(1 + (static_cast<size_t>(picture.width()) * depth + 7) / 8, 0);
+  band.deflated.resize(deflateBound(&stream, row.size() * band.rows) + 64);
+  stream.next_out = band.deflated.data();
+  stream.avail_out = static_cast<uInt>(band.deflated.size());
+  band.ok = true;
+  for (int y = band.first_row; band.ok && y < band.first_row + band.rows; ++y) {
+    PackRow(depth, picture.constScanLine(y), picture.width(), row.data() + 1);
+    band.adler = adler32(band.adler, row.data(), static_cast<uInt>(row.size()));
+    stream.next_in = row.data();
+    stream.avail_in = static_cast<uInt>(row.size());
+    band.ok = Pump(stream, band.deflated, Z_NO_FLUSH);
+  }
+  band.ok = band.ok && Pump(stream, band.deflated, last ? Z_FINISH : Z_SYNC_FLUSH);
+  band.deflated.resize(band.deflated.size() - stream.avail_out);
+  deflateEnd(&stream);
+}
+
+// The picture's rows in bands of about kBandBytes, deflated on every core at once. When the
+// first band shrinks by less than half, as noise does, the others are deflated by runs alone:
+// half the time for a few per cent more bytes, where looking for repeats finds few. The bands
+// and their methods depend on the picture alone, so the file is the same on any machine.
+std::vector<Band> DeflateBands(const QImage& picture, int depth) {
+  const qint64 row_bytes = 1 + (qint64{picture.width()} * depth + 7) / 8;
+  const int band_rows = static_cast<int>(std::clamp<qint64>(kBandBytes / row_bytes, 1, 1 << 20));
+  std::vector<Band> bands;
+  for (int y = 0; y < picture.height(); y += band_rows)
+    bands.push_back({y, std::min(band_rows, picture.height() - y), {}, 1, false});
+  DeflateBand(picture, depth, Z_DEFAULT_STRATEGY, bands.size() == 1, bands[0]);
+  const bool noise = qint64(bands[0].deflated.size()) * 2 > row_bytes * bands[0].rows;
+  const int strategy = noise ? Z_RLE : Z_DEFAULT_STRATEGY;
+  std::atomic<size_t> next = 1;
+  const auto work = [&] {
+    for (size_t b = next++; b < bands.size(); b = next++)
+      DeflateBand(picture, depth, strategy, b + 1 == bands.size(), bands[b]);
+  };
+  const size_t threads =
+      std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(bands.size(), 8));
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t)
+    helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers)
+    helper.join();
+  return bands;
+}
+
+// The image data: a zlib stream (header, the bands, the Adler-32 of all rows) cut into IDAT
+// chunks.
+bool WriteImageData(QIODevice& out, const std::vector<Band>& bands, const QImage& picture,
+                    int depth) {
+  const qint64 row_bytes = 1 + (qint64{picture.width()} * depth + 7) / 8;
+  static constexpr uchar kZlibHeader[2] = {0x78, 0x01};  // deflate, 32 KB window, fastest
+  if (!WriteChunk(out, "IDAT", kZlibHeader, sizeof kZlibHeader))
+    return false;
+  uLong adler = 1;
+  for (const Band& band : bands) {
+    if (!band.ok)
+      return false;
+    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(row_bytes * band.rows));
+    for (size_t at = 0; at < band.deflated.size(); at += kChunkBytes) {
+      if (!WriteChunk(out, "IDAT", band.deflated.data() + at,
+                      std::min(kChunkBytes, band.deflated.size() - at)))
+        return false;
+    }
+  }
+  uchar check[4];
+  PutBigEndian(check, static_cast<uint32_t>(adler));
+  return WriteChunk(out, "IDAT", check, sizeof check);
+}
 
 bool WriteHead(QIODevice& out, const QImage& picture, int depth) {
   static constexpr uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -152,17 +211,9 @@ bool WriteIndexedPng(QIODevice& out, const QImage& picture) {
   if (picture.format() != QImage::Format_Indexed8 || picture.isNull() || colors < 1 || colors > 256)
     return false;
   const int depth = BitDepth(colors);
-  if (!WriteHead(out, picture, depth))
-    return false;
-  // Each row begins with its filter type, 0: none.
-  std::vector<uchar> row(1 + (static_cast<size_t>(picture.width()) * depth + 7) / 8, 0);
-  ImageData data(out);
-  for (int y = 0; y < picture.height(); ++y) {
-    PackRow(depth, picture.constScanLine(y), picture.width(), row.data() + 1);
-    if (!data.Add(row.data(), row.size()))
-      return false;
-  }
-  return data.Finish() && WriteChunk(out, "IEND", nullptr, 0);
+  const std::vector<Band> bands = DeflateBands(picture, depth);
+  return WriteHead(out, picture, depth) && WriteImageData(out, bands, picture, depth) &&
+         WriteChunk(out, "IEND", nullptr, 0);
 }
 
 }  // namespace kletko::cli

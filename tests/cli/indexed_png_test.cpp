@@ -52,16 +52,30 @@ TEST(IndexedPng, DecodesToTheSameColoursAtEveryBitDepth) {
   }
 }
 
-// A picture whose compressed pixels fill several IDAT chunks.
-TEST(IndexedPng, LargePictureSpansSeveralChunks) {
+// Pictures of several bands of rows compressed apart (about a megabyte each, the last one
+// shorter) whose compressed pixels fill many IDAT chunks: noise, whose later bands go by runs
+// alone, and stripes, which compress well.
+TEST(IndexedPng, LargePicturesSpanSeveralBandsAndChunks) {
   std::mt19937 random(6);
-  const QImage picture = RandomPicture(700, 600, 256, random);
-  const QByteArray bytes = Written(picture);
-  EXPECT_GT(bytes.count("IDAT"), 3);
-  QImage decoded;
-  ASSERT_TRUE(decoded.loadFromData(bytes, "PNG"));
-  EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
-            picture.convertToFormat(QImage::Format_RGB32));
+  QImage stripes = RandomPicture(2100, 1100, 256, random);
+  for (int y = 0; y < stripes.height(); ++y) {
+    for (int x = 0; x < stripes.width(); ++x)
+      stripes.setPixel(x, y, (x / 7 + y / 3) % 256);
+  }
+  const struct {
+    const char* name;
+    QImage picture;
+    int least_chunks;
+  } cases[] = {{"noise", RandomPicture(2100, 1100, 256, random), 30}, {"stripes", stripes, 2}};
+  for (const auto& c : cases) {
+    const QByteArray bytes = Written(c.picture);
+    EXPECT_GT(bytes.count("IDAT"), c.least_chunks) << c.name;
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(bytes, "PNG")) << c.name;
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
+              c.picture.convertToFormat(QImage::Format_RGB32))
+        << c.name;
+  }
 }
 
 TEST(IndexedPng, RefusesWhatItCannotWrite) {
