@@ -8,8 +8,9 @@ with repetitions) and process.json (idle CPU, peak memories, the coding window's
 in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx and png),
 recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during a paint drag),
 tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
-and the clipboard), area.json (Google Benchmark: rectangles, flood fills and replaces) and
-overview.json (Google Benchmark: the overview window's picture).
+and the clipboard), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
+(Google Benchmark: rectangles, flood fills and replaces) and overview.json (Google Benchmark:
+the overview window's picture).
 """
 import json
 import statistics
@@ -116,7 +117,7 @@ def map_command_rows(results):
     runs = len(figures["tmx_ms"])
     rows = []
     for label, key, limit in (("tmx", "tmx_ms", 500), ("from-tmx of its CSV map", "from_tmx_ms", 500),
-                              ("png --cell 4, layer 1", "png_ms", 1000)):
+                              ("png --cell 4, layer 1", "png_ms", 500)):
         median = statistics.median(figures[key])
         cpu = statistics.median(figures[key.replace("_ms", "_cpu_ms")])
         rows.append([f"kletkograf-cli {label} on the largest matrix, whole process (median of "
@@ -319,6 +320,7 @@ def main():
     results = Path(sys.argv[1])
     formats = medians(results / "formats.json")
     render = medians(results / "render.json")
+    layer_picture = medians(results / "layer_picture.json")
     coding_window = medians(results / "coding_window.json")
     process = json.loads((results / "process.json").read_text())
     history = medians(results / "history.json") | counters(results / "history.json")
@@ -333,6 +335,10 @@ def main():
                   render["BM_PaintField_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
         ratio_row("PaintTools, 256 cells with 20 shapes", render["BM_PaintTools"],
                   render["BM_PaintTools_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
+        ratio_row("a layer of the largest matrix drawn as png --cell 4 draws it, without the PNG "
+                  "encoding (4000x4000 px)", layer_picture["BM_LayerPicture"],
+                  layer_picture["BM_LayerPicture_Reference"], 10,
+                  "<= 10x memcpy of 4x4 tiles"),
         *process_rows(process, coding_window["BM_OpenCodingWindowUntilFirstPaint"]),
         *history_rows(history),
         *map_command_rows(results),

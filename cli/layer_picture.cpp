@@ -1,10 +1,11 @@
 #include "layer_picture.h"
 
 #include <QImageWriter>
+#include <iterator>
 
 #include "color_table.h"
-#include "drawing_surface.h"
-#include "field_painting.h"
+#include "indexed_png.h"
+#include "layer_stamping.h"
 
 namespace kletko::cli {
 namespace {
@@ -13,6 +14,14 @@ constexpr qint64 kMaxPictureSide = 16384;
 constexpr qint64 kMaxPictureBytes = qint64{512} * 1024 * 1024;
 constexpr qint64 kBytesPerPixel = 4;  // the drawing surface's RGB32 pixels
 constexpr int kSheetColumns = 16;
+
+// A picture of indices into the colour table, which holds every colour the field draws.
+QImage IndexedPicture(QSize size) {
+  QImage picture(size, QImage::Format_Indexed8);
+  if (!picture.isNull())
+    picture.setColorTable(QList<QRgb>(std::begin(kColorTable), std::end(kColorTable)));
+  return picture;
+}
 
 }  // namespace
 
@@ -23,39 +32,32 @@ bool PictureFits(qint64 columns, qint64 rows, int cell_pixels) {
          width * height * kBytesPerPixel <= kMaxPictureBytes;
 }
 
-QImage PaintLayerPicture(Document& document, int layer, int cell_pixels) {
-  MatrixGeometry& geometry = document.Geometry();
-  const int width = geometry.Width();
-  const int height = geometry.Height();
-  geometry.SetViewWidth(width);
-  geometry.SetViewHeight(height);
-  geometry.SetFirstColumn(1);
-  geometry.SetFirstRow(1);
-  geometry.SetCurrentLayer(layer);
-  // One user unit is one cell, so every cell edge falls on a whole multiple of cell_pixels.
-  DrawingSurface surface(QSize(width * cell_pixels, height * cell_pixels), 1.0, kCellBackColor);
-  PaintField(document, surface);
-  return surface.Image();
+QImage PaintLayerPicture(const Document& document, int layer, int cell_pixels) {
+  const MatrixGeometry& geometry = document.Geometry();
+  const QSize cells(geometry.Width(), geometry.Height());
+  QImage picture = IndexedPicture(cells * cell_pixels);
+  LayerStamper stamper(FieldCellDrawing(document.Symbols()), cell_pixels, QImage::Format_Indexed8);
+  if (picture.isNull() ||
+      !stamper.Draw(document.Cells(), layer, cells, CellRect{1, 1, cells.width(), cells.height()},
+                    picture, QPoint(0, 0)))
+    return {};
+  return picture;
 }
 
 QImage PaintSymbolSheet(const SymbolTable& symbols, int cell_pixels) {
-  Document sheet;
-  for (int code = 0; code < kCodeCount; ++code)
-    sheet.SetShapes(code, symbols.Shapes(code));
-  MatrixGeometry& geometry = sheet.Geometry();
-  geometry.SetWidth(kSheetColumns);
-  geometry.SetHeight(kCodeCount / kSheetColumns);
-  geometry.SetLayerCount(1);
-  uint8_t codes[kSheetColumns];
-  for (int row = 1; row <= kCodeCount / kSheetColumns; ++row) {
-    for (int column = 0; column < kSheetColumns; ++column)
-      codes[column] = static_cast<uint8_t>((row - 1) * kSheetColumns + column);
-    sheet.SetRow(row, 1, codes, kSheetColumns);
+  QImage sheet = IndexedPicture(QSize(kSheetColumns, kCodeCount / kSheetColumns) * cell_pixels);
+  LayerStamper stamper(FieldCellDrawing(symbols), cell_pixels, QImage::Format_Indexed8);
+  for (int code = 0; code < kCodeCount; ++code) {
+    const QPoint at(code % kSheetColumns * cell_pixels, code / kSheetColumns * cell_pixels);
+    if (sheet.isNull() || !stamper.DrawLoneCell(static_cast<uint8_t>(code), sheet, at))
+      return {};
   }
-  return PaintLayerPicture(sheet, 1, cell_pixels);
+  return sheet;
 }
 
 bool WritePng(QIODevice& out, const QImage& image) {
+  if (image.format() == QImage::Format_Indexed8)
+    return WriteIndexedPng(out, image);
   QImageWriter writer(&out, QByteArrayLiteral("png"));
   return writer.write(image);
 }

@@ -7,6 +7,12 @@
 
 namespace kletko {
 
+void DrawFieldCell(DrawingSurface& field, const Symbol& symbol, double left, double top) {
+  field.FillBox(left, top, left + 1, top + 1, kCellBackColor);
+  DrawSymbol(field, symbol, left, top, 1, kElementsPerSymbol, EmptyElementRule::Skipped);
+  field.DrawBox(left, top, left + 1, top + 1, kGridLineColor);
+}
+
 void PaintField(const Document& document, DrawingSurface& field) {
   const MatrixGeometry& geometry = document.Geometry();
   const int view_width = geometry.ViewWidth();
@@ -32,11 +38,8 @@ void PaintField(const Document& document, DrawingSurface& field) {
   // above and to its left, and its outline draws that edge again.
   for (int i = 0; i < columns; ++i) {
     for (int j = 0; j < rows; ++j) {
-      field.FillBox(i, j, i + 1, j + 1, kCellBackColor);
       const uint8_t code = cells.At(first_column + i, first_row + j, layer);
-      DrawSymbol(field, symbols.Shapes(code), i, j, 1, kElementsPerSymbol,
-                 EmptyElementRule::Skipped);
-      field.DrawBox(i, j, i + 1, j + 1, kGridLineColor);
+      DrawFieldCell(field, symbols.Shapes(code), i, j);
     }
   }
 }

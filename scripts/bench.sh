@@ -21,8 +21,9 @@ command -v python3 >/dev/null || kletko_install_missing python3
 
 # Configured every time, as it is cheap and picks up benchmark folders added since.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench coding_window_bench history_bench \
-  recovery_bench recovery_during_drag tmx_reader_bench block_bench area_bench overview_bench \
+cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench layer_picture_bench \
+  coding_window_bench history_bench recovery_bench recovery_during_drag tmx_reader_bench \
+  block_bench area_bench overview_bench \
   write_largest_matrix editor_with_largest_matrix kletkograf kletkograf-cli
 mkdir -p "$results"
 
@@ -47,6 +48,7 @@ run_benchmark() {
 }
 run_benchmark formats_bench
 run_benchmark render_bench
+run_benchmark layer_picture_bench
 run_benchmark coding_window_bench
 run_benchmark history_bench
 run_benchmark recovery_bench

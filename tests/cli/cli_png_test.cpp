@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <random>
 
 #include "cli_fixture.h"
 #include "color_table.h"
@@ -124,6 +125,70 @@ TEST_F(CliPngTest, ScrolledFieldShowsThePictureCut) {
   for (int y = 0; y < field.height() - 1; ++y) {
     for (int x = 0; x < field.width() - 1; ++x) {
       ASSERT_EQ(field.pixel(x, y), picture.pixel(2 * cell + x, cell + y)) << x << "," << y;
+    }
+  }
+}
+
+// Symbols drawn along every edge and into every corner of their square, so that a cell drawn
+// over its neighbours' squares or under their outlines would show, at sizes from 2 pixels.
+TEST_F(CliPngTest, SymbolsAlongTheEdgesOfTheirSquareEqualTheField) {
+  Document document;
+  Symbol edges{};
+  edges[0] = Element(ElementKind::Line, 12, 255, 0, 255, 255);
+  edges[1] = Element(ElementKind::Line, 10, 0, 255, 255, 255);
+  edges[2] = Element(ElementKind::Box, 14, 0, 0, 255, 255);
+  edges[3] = Element(ElementKind::Point, 15, 255, 255);
+  Symbol corner{};
+  corner[0] = Element(ElementKind::FilledBox, 13, 128, 128, 255, 255);
+  corner[1] = Element(ElementKind::Line, 11, 0, 0, 255, 255);
+  document.SetShapes(1, edges);
+  document.SetShapes(2, corner);
+  document.Geometry().SetWidth(6);
+  document.Geometry().SetHeight(5);
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 1; column <= 6; ++column)
+      document.SetCell(column, row, 1, static_cast<uint8_t>((column * 2 + row) % 3));
+  }
+  ASSERT_TRUE(WriteMatrixFile(Path("edges.mtx"), document));
+  for (const int cell : {2, 3, 4, 7, 13}) {
+    const QImage picture = Drawn({"png", "@edges.mtx", "@p.png", "--cell", QString::number(cell)});
+    EXPECT_EQ(picture, FieldPicture(document, 1, cell, 1, 1, 6, 5)) << cell << " px";
+  }
+}
+
+// Random matrices of random symbols, every kind and corner value among them, against the
+// field's drawing of the whole layer.
+TEST_F(CliPngTest, RandomMatricesEqualTheField) {
+  std::mt19937 random(42);
+  const auto coordinate = [&random] {
+    const unsigned pick = random() % 8;
+    return pick < 2 ? 0 : pick < 4 ? 255 : static_cast<int>(random() % 256);
+  };
+  Document document;
+  for (int code = 0; code < 12; ++code) {
+    Symbol symbol{};
+    for (SymbolElement& element : symbol) {
+      element = Element(static_cast<ElementKind>(random() % 6), static_cast<int>(random() % 20),
+                        coordinate(), coordinate(), coordinate(), coordinate());
+    }
+    document.SetShapes(code, symbol);
+  }
+  document.Geometry().SetWidth(31);
+  document.Geometry().SetHeight(23);
+  document.Geometry().SetLayerCount(2);
+  for (int layer = 1; layer <= 2; ++layer) {
+    for (int row = 1; row <= 23; ++row) {
+      for (int column = 1; column <= 31; ++column)
+        document.SetCell(column, row, layer, static_cast<uint8_t>(random() % 12));
+    }
+  }
+  ASSERT_TRUE(WriteMatrixFile(Path("random.mtx"), document));
+  for (const int cell : {2, 3, 4, 6, 9}) {
+    for (const int layer : {1, 2}) {
+      const QImage picture = Drawn({"png", "@random.mtx", "@p.png", "--cell", QString::number(cell),
+                                    "--layer", QString::number(layer)});
+      EXPECT_EQ(picture, FieldPicture(document, layer, cell, 1, 1, 31, 23))
+          << cell << " px, layer " << layer;
     }
   }
 }

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QImage>
 #include <QXmlStreamReader>
+#include <cstring>
 
 #include "cli_fixture.h"
 #include "document.h"
+#include "drawing_surface.h"
+#include "field_painting.h"
 #include "label_codec.h"
 #include "run_cli.h"
 #include "tmx_writer.h"
@@ -50,22 +53,38 @@ TEST_F(CliTmxTest, MapHoldsEveryLayerAsCsvOfCodesPlusOne) {
                      "</map>\n"));
 }
 
-// The tileset picture is the field of a 16 x 16 matrix whose cells hold the codes in order.
-TEST_F(CliTmxTest, SheetShowsTheSymbolsInCodeOrder) {
-  QByteArray codes(256, '\0');
-  for (int code = 0; code < 256; ++code)
-    codes[code] = static_cast<char>(code);
-  const QByteArray shapes = ShapePattern(3);
+// Each tile of the tileset picture, code c in column c % 16 and row c / 16, is the code's cell
+// as the field draws it alone with background around it, cut to its square: no tile holds
+// anything of the tiles beside it, nor the outer edges of the sheet's last column and row.
+TEST_F(CliTmxTest, SheetTilesAreLoneCellsInCodeOrder) {
+  QByteArray shapes = ShapePattern(3);
+  for (int element = 0; element < 256 * kElementsPerSymbol; ++element)
+    shapes[element * kFieldsPerElement] = static_cast<char>(1 + element % 4);  // drawn kinds
   Write("level.mtx", MatrixFileBytes(2, 2, 1, Zeros(4), shapes));
-  Write("codes.mtx", MatrixFileBytes(16, 16, 1, codes, shapes));
-  ASSERT_EQ(Run({"tmx", "@level.mtx", "@level.tmx", "--cell", "5"}).exit_code, 0);
-  ASSERT_EQ(Run({"png", "@codes.mtx", "@codes.png", "--cell", "5"}).exit_code, 0);
-  QImage sheet;
-  QImage field;
-  ASSERT_TRUE(sheet.loadFromData(Read("level-symbols.png"), "PNG"));
-  ASSERT_TRUE(field.loadFromData(Read("codes.png"), "PNG"));
-  EXPECT_EQ(sheet.size(), QSize(80, 80));
-  EXPECT_EQ(sheet, field);
+  for (const int cell : {2, 5, 16}) {
+    ASSERT_EQ(Run({"tmx", "@level.mtx", "@level.tmx", "--cell", QString::number(cell)}).exit_code,
+              0);
+    QImage sheet;
+    ASSERT_TRUE(sheet.loadFromData(Read("level-symbols.png"), "PNG"));
+    ASSERT_EQ(sheet.size(), QSize(16 * cell, 16 * cell));
+    sheet = sheet.convertToFormat(QImage::Format_RGB32);
+    for (int code = 0; code < 256; ++code) {
+      Document lone;
+      Symbol symbol;
+      std::memcpy(&symbol, shapes.constData() + code * kShapeBytesPerCode, sizeof symbol);
+      lone.SetShapes(code, symbol);
+      lone.Geometry().SetWidth(1);
+      lone.Geometry().SetHeight(1);
+      lone.SetCell(1, 1, 1, static_cast<uint8_t>(code));
+      lone.Geometry().SetViewWidth(2);
+      lone.Geometry().SetViewHeight(2);
+      DrawingSurface field(QSize(2 * cell, 2 * cell), 1, qRgb(171, 171, 171));
+      PaintField(lone, field);
+      ASSERT_EQ(sheet.copy(code % 16 * cell, code / 16 * cell, cell, cell),
+                field.Image().copy(0, 0, cell, cell))
+          << "code " << code << ", " << cell << " px";
+    }
+  }
 }
 
 TEST_F(CliTmxTest, LabelsBecomeTileProperties) {
