@@ -127,6 +127,10 @@ class TmxParser {
   }
 
   Problem ReadMap() {
+    // A map without an orientation, as older or hand-written maps come, is orthogonal.
+    const QStringView orientation = xml_.attributes().value(QLatin1String("orientation"));
+    if (!orientation.isEmpty() && orientation != QLatin1String("orthogonal"))
+      return Text(texts::kMapOrientation).arg(Shown(orientation));
     if (xml_.attributes().value(QLatin1String("infinite")) == QLatin1String("1"))
       return Text(texts::kMapInfinite);
     if (Problem problem = ReadSize("width", width_))
@@ -260,18 +264,21 @@ class TmxParser {
     return std::nullopt;
   }
 
-  // Turns every layer's tile ids into codes.
+  // Turns every layer's tile ids into codes. The codes of two tilesets would fold onto each
+  // other, so every tile of every layer taken must come from one tileset, the one of the first
+  // tile (layer by layer, row by row); a map may declare more tilesets than it uses.
   Problem MapCodes(TmxMap& map) {
     std::sort(first_gids_.begin(), first_gids_.end());
     map.width = width_;
     map.height = height_;
+    qint64 used_first_gid = 0;  // none until the first tile
     for (const RawLayer& layer : layers_) {
       QByteArray codes(layer.gids.size(), '\0');
       for (qsizetype k = 0; k < layer.gids.size(); ++k) {
         const quint32 gid = layer.gids[k];
         if (gid == 0)
           continue;
-        if (Problem problem = CodeOf(layer.name, gid, k, codes[k]))
+        if (Problem problem = CodeOf(layer.name, gid, k, used_first_gid, codes[k]))
           return problem;
       }
       map.layers.append(codes);
@@ -279,7 +286,10 @@ class TmxParser {
     return std::nullopt;
   }
 
-  Problem CodeOf(const QString& layer_name, quint32 gid, qsizetype index, char& code) const {
+  // The code of tile id `gid` at `index` of a layer, which must come from the tileset of
+  // `used_first_gid` once that is known (not 0).
+  Problem CodeOf(const QString& layer_name, quint32 gid, qsizetype index, qint64& used_first_gid,
+                 char& code) const {
     const QString column = QString::number(index % width_ + 1);
     const QString row = QString::number(index / width_ + 1);
     if (gid & kFlagBits)
@@ -288,7 +298,14 @@ class TmxParser {
     const auto next = std::upper_bound(first_gids_.begin(), first_gids_.end(), qint64{gid});
     if (next == first_gids_.begin())
       return Text(texts::kMapNoTileset).arg(layer_name, QString::number(gid), column, row);
-    const qint64 local = gid - *(next - 1);
+    const qint64 first_gid = *(next - 1);
+    if (used_first_gid != 0 && first_gid != used_first_gid) {
+      return Text(texts::kMapTwoTilesets)
+          .arg(layer_name, QString::number(gid), column, row, QString::number(first_gid),
+               QString::number(used_first_gid));
+    }
+    used_first_gid = first_gid;
+    const qint64 local = gid - first_gid;
     if (local >= kCodeCount) {
       return Text(texts::kMapTileBeyond)
           .arg(layer_name, QString::number(gid), column, row, QString::number(local));

@@ -122,6 +122,27 @@ class CliFromTmxTest : public CliTest {
   QStringList Listing() const {
     return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
+
+  // from-tmx refuses `map` with one line giving `reason` (any of Qt's own reasons when null),
+  // writes no output and leaves an old one as it was.
+  void ExpectRefused(const QByteArray& map, const char* reason) {
+    QFile::remove(Path("out.mtx"));  // left by a case that failed before
+    Write("in.tmx", map);
+    Write("old.mtx", "old bytes");
+    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+    EXPECT_EQ(run.exit_code, 1);
+    const QString prefix = "kletkograf-cli: " + Path("in.tmx") + ": ";
+    if (reason != nullptr) {
+      EXPECT_EQ(QString::fromUtf8(run.err), prefix + QString::fromUtf8(reason) + "\n");
+    } else {
+      EXPECT_TRUE(run.err.startsWith((prefix + "is not a well-formed XML file (line ").toUtf8()))
+          << run.err.toStdString();
+    }
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_FALSE(Exists("out.mtx"));
+    EXPECT_EQ(Run({"from-tmx", "@in.tmx", "@old.mtx"}).exit_code, 1);
+    EXPECT_EQ(Read("old.mtx"), "old bytes");
+  }
 };
 
 // Tile id g of the tileset that starts at firstgid f is code g - f; id 0, no tile, is code 0.
@@ -179,14 +200,74 @@ TEST_F(CliFromTmxTest, MarkupWithinTheLimitsIsRead) {
   }
 }
 
-TEST_F(CliFromTmxTest, TilesOfALaterTilesetCountFromItsFirstId) {
-  // Tileset "a" holds ids 1..4, tileset "b" starts at 5; given out of order on purpose.
-  const QByteArray tilesets =
-      " <tileset firstgid=\"5\" name=\"b\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"300\" "
-      "columns=\"10\"><image source=\"b.png\" width=\"320\" height=\"960\"/></tileset>\n"
-      " <tileset firstgid=\"1\" source=\"a.tsx\"/>\n";
-  EXPECT_EQ(Imported(Map(tilesets, Layer("encoding=\"csv\"", "5,6,0,\n4,260,1"))),
-            QByteArray::fromHex("00 01 00 03 ff 00"));
+// Tileset "a" holds ids 1..4, tileset "b" starts at 5; given out of order on purpose.
+const QByteArray kTwoTilesets =
+    " <tileset firstgid=\"5\" name=\"b\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"300\" "
+    "columns=\"10\"><image source=\"b.png\" width=\"320\" height=\"960\"/></tileset>\n"
+    " <tileset firstgid=\"1\" source=\"a.tsx\"/>\n";
+
+// A map may declare several tilesets as long as its layers use tiles of one of them.
+TEST_F(CliFromTmxTest, TilesOfOneOfSeveralTilesetsCountFromItsFirstId) {
+  const struct {
+    const char* name;
+    QByteArray layers;
+    QByteArray codes;
+  } cases[] = {
+      {"the later tileset", Layer("encoding=\"csv\"", "5,6,0,\n0,260,5"),
+       QByteArray::fromHex("00 01 00 00 ff 00")},
+      {"the first tileset, in two layers",
+       Layer("encoding=\"csv\"", "1,2,0,0,0,0") + Layer("encoding=\"csv\"", "0,0,0,3,4,0"),
+       QByteArray::fromHex("00 01 00 00 00 00  00 00 00 02 03 00")},
+      {"no tile at all", Layer("encoding=\"csv\"", "0,0,0,0,0,0"), Zeros(6)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int layers = static_cast<int>(c.codes.size() / 6);
+    EXPECT_EQ(Imported(Map(kTwoTilesets, c.layers), 3, 2, layers), c.codes);
+  }
+}
+
+// Codes of two tilesets would fold onto each other, and the orientations other than orthogonal
+// would set the cells in another shape: such maps are refused.
+TEST_F(CliFromTmxTest, MapsThatWouldFoldOrReshapeTheirTilesAreRefused) {
+  const QByteArray csv = Layer("encoding=\"csv\"", "1,1,1,1,1,1");
+  const QByteArray orthogonal = "orientation=\"orthogonal\"";
+  const struct {
+    const char* name;
+    QByteArray map;
+    const char* reason;
+  } cases[] = {
+      {"isometric", Map(kTileset, csv).replace(orthogonal, "orientation=\"isometric\""),
+       "has the orientation \"isometric\"; only orthogonal maps are taken"},
+      {"staggered",
+       Map(kTileset, csv)
+           .replace(orthogonal,
+                    "orientation=\"staggered\" staggeraxis=\"y\" "
+                    "staggerindex=\"odd\""),
+       "has the orientation \"staggered\"; only orthogonal maps are taken"},
+      {"hexagonal",
+       Map(kTileset, csv)
+           .replace(orthogonal,
+                    "orientation=\"hexagonal\" hexsidelength=\"16\" "
+                    "staggeraxis=\"x\" staggerindex=\"even\""),
+       "has the orientation \"hexagonal\"; only orthogonal maps are taken"},
+      {"orientation in another case",
+       Map(kTileset, csv).replace(orthogonal, "orientation=\"Orthogonal\""),
+       "has the orientation \"Orthogonal\"; only orthogonal maps are taken"},
+      {"two tilesets in one layer", Map(kTwoTilesets, Layer("encoding=\"csv\"", "0,5,6,\n4,0,5")),
+       "layer \"Ground\": tile id 4 at column 1, row 2 is of the tileset with the firstgid 1, "
+       "but the tiles before it are of the one with the firstgid 5; tiles of one tileset are "
+       "taken"},
+      {"two tilesets in two layers",
+       Map(kTwoTilesets, Layer("encoding=\"csv\"", "0,0,0,0,0,1") +
+                             Layer("encoding=\"csv\"", "0,0,9,0,0,0", "Top")),
+       "layer \"Top\": tile id 9 at column 3, row 1 is of the tileset with the firstgid 5, but "
+       "the tiles before it are of the one with the firstgid 1; tiles of one tileset are taken"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(c.map, c.reason);
+  }
 }
 
 TEST_F(CliFromTmxTest, LayersBecomeMatrixLayersInOrderAndShapesComeFromTheSymbolFile) {
@@ -348,20 +429,7 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
   const QStringList before = Listing();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("in.tmx", c.map);
-    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
-    EXPECT_EQ(run.exit_code, 1);
-    const QString prefix = "kletkograf-cli: " + Path("in.tmx") + ": ";
-    if (c.reason != nullptr) {
-      EXPECT_EQ(QString::fromUtf8(run.err), prefix + QString::fromUtf8(c.reason) + "\n");
-    } else {
-      EXPECT_TRUE(run.err.startsWith((prefix + "is not a well-formed XML file (line ").toUtf8()))
-          << run.err.toStdString();
-    }
-    EXPECT_EQ(run.err.count('\n'), 1);
-    EXPECT_FALSE(Exists("out.mtx"));
-    EXPECT_EQ(Run({"from-tmx", "@in.tmx", "@old.mtx"}).exit_code, 1);
-    EXPECT_EQ(Read("old.mtx"), "old bytes");
+    ExpectRefused(c.map, c.reason);
   }
   QFile::remove(Path("in.tmx"));
   EXPECT_EQ(Listing(), before);
