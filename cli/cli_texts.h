@@ -100,9 +100,20 @@ inline constexpr char kMapManyAttributes[] =
 inline constexpr char kMapTooDeep[] = "has elements nested more than %1 deep (line %2)";
 inline constexpr char kMapManyNamespaces[] =
     "has more than %1 namespace declarations (line %2); a map needs none";
-inline constexpr char kMapDtd[] =
-    "has a document type declaration; entities are not expanded, so it is refused";
-inline constexpr char kMapEntity[] = "uses the entity \"%1\", which is not expanded";
+inline constexpr char kMapDeclaration[] =
+    "has markup \"<!\" that opens no comment, CDATA section or document type declaration "
+    "(line %1)";
+inline constexpr char kMapDtdOutOfPlace[] =
+    "has a second document type declaration or one after the first element (line %1)";
+inline constexpr char kMapDtdSubset[] =
+    "has a document type declaration with an internal subset (line %1); entities are not "
+    "expanded, so it is refused";
+inline constexpr char kMapDtdForm[] =
+    "has a document type declaration other than <!DOCTYPE NAME>, <!DOCTYPE NAME SYSTEM \"URI\"> "
+    "or <!DOCTYPE NAME PUBLIC \"ID\" \"URI\"> (line %1)";
+inline constexpr char kMapEntity[] =
+    "uses the entity \"%1\" (line %2); only the five predefined entities and character "
+    "references are taken";
 inline constexpr char kMapOrientation[] =
     "has the orientation \"%1\"; only orthogonal maps are taken";
 inline constexpr char kMapInfinite[] = "is an infinite map; only fixed-size maps are taken";

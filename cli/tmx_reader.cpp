@@ -27,7 +27,16 @@ QString Shown(QStringView value) {
   return ValueForMessage(value);
 }
 
-// The reason to refuse a map whose markup would cost the XML reader more than its size.
+// The element or entity that the scan found at fault, as a message quotes it.
+QString ShownName(const MarkupScan& scan) {
+  QString name = QString::fromUtf8(scan.name);
+  if (scan.name_cut)
+    name += QChar(0x2026);
+  return Shown(name);
+}
+
+// The reason to refuse a map whose markup would cost the XML reader more than its size or
+// would have it declare or fetch entities.
 Problem MarkupProblem(QIODevice& device) {
   const MarkupScan scan = ScanXmlMarkup(device);
   const QString line = QString::number(scan.line);
@@ -37,14 +46,18 @@ Problem MarkupProblem(QIODevice& device) {
     case MarkupFault::ZeroByte:
       return Text(texts::kMapZeroByte).arg(line);
     case MarkupFault::Declaration:
-      return Text(texts::kMapDtd);
-    case MarkupFault::TooManyAttributes: {
-      QString element = QString::fromUtf8(scan.element);
-      if (scan.element_cut)
-        element += QChar(0x2026);
+      return Text(texts::kMapDeclaration).arg(line);
+    case MarkupFault::DoctypeOutOfPlace:
+      return Text(texts::kMapDtdOutOfPlace).arg(line);
+    case MarkupFault::DoctypeSubset:
+      return Text(texts::kMapDtdSubset).arg(line);
+    case MarkupFault::DoctypeForm:
+      return Text(texts::kMapDtdForm).arg(line);
+    case MarkupFault::Entity:
+      return Text(texts::kMapEntity).arg(ShownName(scan), line);
+    case MarkupFault::TooManyAttributes:
       return Text(texts::kMapManyAttributes)
-          .arg(Shown(element), QString::number(kMaxAttributesPerElement), line);
-    }
+          .arg(ShownName(scan), QString::number(kMaxAttributesPerElement), line);
     case MarkupFault::TooDeep:
       return Text(texts::kMapTooDeep).arg(QString::number(kMaxNestingDepth), line);
     case MarkupFault::TooManyNamespaces:
@@ -78,12 +91,13 @@ class TmxParser {
   }
 
  private:
+  // A document type declaration comes as a token of its own and is passed over: the scan let
+  // through only one that names an external DTD, which Qt never fetches, and no entity
+  // resolver is set, so no entity is ever looked up.
   Problem ParseDocument() {
     bool map_seen = false;
     while (!xml_.atEnd()) {
       const QXmlStreamReader::TokenType token = xml_.readNext();
-      if (token == QXmlStreamReader::DTD)
-        return Text(texts::kMapDtd);
       if (token == QXmlStreamReader::StartDocument && !IsUtf8Name(xml_.documentEncoding()))
         return Text(texts::kMapNotUtf8).arg(Shown(xml_.documentEncoding()));
       if (token != QXmlStreamReader::StartElement)
@@ -101,6 +115,12 @@ class TmxParser {
     return map_seen ? Problem() : Text(texts::kMapNoMap);
   }
 
+  // An entity reference. The scan refuses every one before the reader starts, so this only
+  // guards the reader against a fault of the scan.
+  Problem EntityProblem() const {
+    return Text(texts::kMapEntity).arg(Shown(xml_.name()), QString::number(xml_.lineNumber()));
+  }
+
   // Moves to the next child element of the current one; false at its end or at an error.
   bool NextChild(Problem& problem) {
     while (!xml_.atEnd()) {
@@ -110,7 +130,7 @@ class TmxParser {
       if (token == QXmlStreamReader::EndElement)
         return false;
       if (token == QXmlStreamReader::EntityReference) {
-        problem = Text(texts::kMapEntity).arg(Shown(xml_.name()));
+        problem = EntityProblem();
         return false;
       }
     }
@@ -228,7 +248,7 @@ class TmxParser {
           return Text(texts::kMapXmlTiles).arg(layer.name);
         xml_.skipCurrentElement();
       } else if (token == QXmlStreamReader::EntityReference) {
-        return Text(texts::kMapEntity).arg(Shown(xml_.name()));
+        return EntityProblem();
       } else if (token == QXmlStreamReader::EndElement) {
         break;
       }
