@@ -1,7 +1,9 @@
 #include "xml_markup_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "xml_doctype_scan.h"
 
@@ -19,10 +21,9 @@ bool IsNameByte(char c) {
   return !IsBlank(c) && c != '=' && c != '"' && c != '\'' && c != '/' && c != '>' && c != '<';
 }
 
-// Whether "&NAME;" refers to one of the five predefined entities or to a character.
-bool IsPredefinedReference(const QByteArray& name) {
-  return name.startsWith('#') || name == "amp" || name == "lt" || name == "gt" || name == "quot" ||
-         name == "apos";
+// Whether "&NAME;" refers to one of the five entities that XML predefines.
+bool IsPredefinedEntity(std::string_view name) {
+  return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
 }
 
 class MarkupScanner {
@@ -213,8 +214,7 @@ class MarkupScanner {
   void StartReference(State back) {
     state_ = State::Reference;
     back_ = back;
-    reference_.clear();
-    reference_cut_ = false;
+    reference_length_ = 0;
   }
 
   // A reference ends at ";". A byte that cannot be part of it means the "&" starts none: the
@@ -222,17 +222,20 @@ class MarkupScanner {
   bool Reference(char c) {
     if (c == ';') {
       state_ = back_;
-      if (reference_.isEmpty() || IsPredefinedReference(reference_))
+      const qsizetype kept = std::min<qsizetype>(reference_length_, kQuotedNameBytes);
+      const std::string_view name(reference_.data(), kept);
+      // "&#...;" refers to a character, which the reader checks.
+      const bool character = name.starts_with('#');
+      if (name.empty() || character || (kept == reference_length_ && IsPredefinedEntity(name)))
         return true;
-      scan_.name = reference_;
-      scan_.name_cut = reference_cut_;
+      scan_.name = QByteArray(name.data(), kept);
+      scan_.name_cut = kept < reference_length_;
       return Fail(MarkupFault::Entity);
     }
     if (IsNameByte(c) && c != '&') {
-      if (reference_.size() < kQuotedNameBytes)
-        reference_ += c;
-      else
-        reference_cut_ = true;
+      if (reference_length_ < kQuotedNameBytes)
+        reference_[reference_length_] = c;
+      ++reference_length_;
       return true;
     }
     state_ = back_;
@@ -316,8 +319,8 @@ class MarkupScanner {
   bool doctype_seen_ = false;
   bool element_seen_ = false;
   DoctypeScanner doctype_;
-  QByteArray reference_;  // the name after "&", at most kQuotedNameBytes bytes of it
-  bool reference_cut_ = false;
+  std::array<char, kQuotedNameBytes> reference_{};  // the first bytes of the name after "&"
+  qsizetype reference_length_ = 0;
   int depth_ = 0;
   int attributes_ = 0;
   int namespaces_ = 0;
