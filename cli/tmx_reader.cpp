@@ -147,11 +147,12 @@ class TmxParser {
   }
 
   Problem ReadMap() {
+    const QXmlStreamAttributes attributes = xml_.attributes();
     // A map without an orientation, as older or hand-written maps come, is orthogonal.
-    const QStringView orientation = xml_.attributes().value(QLatin1String("orientation"));
+    const QStringView orientation = attributes.value(QLatin1String("orientation"));
     if (!orientation.isEmpty() && orientation != QLatin1String("orthogonal"))
       return Text(texts::kMapOrientation).arg(Shown(orientation));
-    if (xml_.attributes().value(QLatin1String("infinite")) == QLatin1String("1"))
+    if (attributes.value(QLatin1String("infinite")) == QLatin1String("1"))
       return Text(texts::kMapInfinite);
     if (Problem problem = ReadSize("width", width_))
       return problem;
