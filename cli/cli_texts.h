@@ -100,9 +100,22 @@ inline constexpr char kMapManyAttributes[] =
 inline constexpr char kMapTooDeep[] = "has elements nested more than %1 deep (line %2)";
 inline constexpr char kMapManyNamespaces[] =
     "has more than %1 namespace declarations (line %2); a map needs none";
-inline constexpr char kMapDtd[] =
-    "has a document type declaration; entities are not expanded, so it is refused";
-inline constexpr char kMapEntity[] = "uses the entity \"%1\", which is not expanded";
+inline constexpr char kMapDeclaration[] =
+    "has markup \"<!\" that opens no comment, CDATA section or document type declaration "
+    "(line %1)";
+inline constexpr char kMapDtdOutOfPlace[] =
+    "has a second document type declaration or one after the first element (line %1)";
+inline constexpr char kMapDtdSubset[] =
+    "has a document type declaration with an internal subset (line %1); entities are not "
+    "expanded, so it is refused";
+inline constexpr char kMapDtdForm[] =
+    "has a document type declaration other than <!DOCTYPE NAME>, <!DOCTYPE NAME SYSTEM \"URI\"> "
+    "or <!DOCTYPE NAME PUBLIC \"ID\" \"URI\"> (line %1)";
+inline constexpr char kMapEntity[] =
+    "uses the entity \"%1\" (line %2); only the five predefined entities and character "
+    "references are taken";
+inline constexpr char kMapOrientation[] =
+    "has the orientation \"%1\"; only orthogonal maps are taken";
 inline constexpr char kMapInfinite[] = "is an infinite map; only fixed-size maps are taken";
 inline constexpr char kMapBadSize[] = "has a %1 of \"%2\"; 1 to 1000 is taken";
 inline constexpr char kMapNoTileLayer[] = "has no tile layer";
@@ -131,6 +144,9 @@ inline constexpr char kMapNoTileset[] =
 inline constexpr char kMapTileBeyond[] =
     "layer \"%1\": tile id %2 at column %3, row %4 is tile %5 of its tileset; codes 0 to 255 "
     "are taken";
+inline constexpr char kMapTwoTilesets[] =
+    "layer \"%1\": tile id %2 at column %3, row %4 is of the tileset with the firstgid %5, but "
+    "the tiles before it are of the one with the firstgid %6; tiles of one tileset are taken";
 inline constexpr char kMapBadFirstGid[] = "has a tileset with the firstgid \"%1\"";
 
 // OUT that stands for standard output.

@@ -27,7 +27,16 @@ QString Shown(QStringView value) {
   return ValueForMessage(value);
 }
 
-// The reason to refuse a map whose markup would cost the XML reader more than its size.
+// The element or entity that the scan found at fault, as a message quotes it.
+QString ShownName(const MarkupScan& scan) {
+  QString name = QString::fromUtf8(scan.name);
+  if (scan.name_cut)
+    name += QChar(0x2026);
+  return Shown(name);
+}
+
+// The reason to refuse a map whose markup would cost the XML reader more than its size or
+// would have it declare or fetch entities.
 Problem MarkupProblem(QIODevice& device) {
   const MarkupScan scan = ScanXmlMarkup(device);
   const QString line = QString::number(scan.line);
@@ -37,14 +46,18 @@ Problem MarkupProblem(QIODevice& device) {
     case MarkupFault::ZeroByte:
       return Text(texts::kMapZeroByte).arg(line);
     case MarkupFault::Declaration:
-      return Text(texts::kMapDtd);
-    case MarkupFault::TooManyAttributes: {
-      QString element = QString::fromUtf8(scan.element);
-      if (scan.element_cut)
-        element += QChar(0x2026);
+      return Text(texts::kMapDeclaration).arg(line);
+    case MarkupFault::DoctypeOutOfPlace:
+      return Text(texts::kMapDtdOutOfPlace).arg(line);
+    case MarkupFault::DoctypeSubset:
+      return Text(texts::kMapDtdSubset).arg(line);
+    case MarkupFault::DoctypeForm:
+      return Text(texts::kMapDtdForm).arg(line);
+    case MarkupFault::Entity:
+      return Text(texts::kMapEntity).arg(ShownName(scan), line);
+    case MarkupFault::TooManyAttributes:
       return Text(texts::kMapManyAttributes)
-          .arg(Shown(element), QString::number(kMaxAttributesPerElement), line);
-    }
+          .arg(ShownName(scan), QString::number(kMaxAttributesPerElement), line);
     case MarkupFault::TooDeep:
       return Text(texts::kMapTooDeep).arg(QString::number(kMaxNestingDepth), line);
     case MarkupFault::TooManyNamespaces:
@@ -78,12 +91,13 @@ class TmxParser {
   }
 
  private:
+  // A document type declaration comes as a token of its own and is passed over: the scan let
+  // through only one that names an external DTD, which Qt never fetches, and no entity
+  // resolver is set, so no entity is ever looked up.
   Problem ParseDocument() {
     bool map_seen = false;
     while (!xml_.atEnd()) {
       const QXmlStreamReader::TokenType token = xml_.readNext();
-      if (token == QXmlStreamReader::DTD)
-        return Text(texts::kMapDtd);
       if (token == QXmlStreamReader::StartDocument && !IsUtf8Name(xml_.documentEncoding()))
         return Text(texts::kMapNotUtf8).arg(Shown(xml_.documentEncoding()));
       if (token != QXmlStreamReader::StartElement)
@@ -101,6 +115,12 @@ class TmxParser {
     return map_seen ? Problem() : Text(texts::kMapNoMap);
   }
 
+  // An entity reference. The scan refuses every one before the reader starts, so this only
+  // guards the reader against a fault of the scan.
+  Problem EntityProblem() const {
+    return Text(texts::kMapEntity).arg(Shown(xml_.name()), QString::number(xml_.lineNumber()));
+  }
+
   // Moves to the next child element of the current one; false at its end or at an error.
   bool NextChild(Problem& problem) {
     while (!xml_.atEnd()) {
@@ -110,7 +130,7 @@ class TmxParser {
       if (token == QXmlStreamReader::EndElement)
         return false;
       if (token == QXmlStreamReader::EntityReference) {
-        problem = Text(texts::kMapEntity).arg(Shown(xml_.name()));
+        problem = EntityProblem();
         return false;
       }
     }
@@ -127,7 +147,12 @@ class TmxParser {
   }
 
   Problem ReadMap() {
-    if (xml_.attributes().value(QLatin1String("infinite")) == QLatin1String("1"))
+    const QXmlStreamAttributes attributes = xml_.attributes();
+    // A map without an orientation, as older or hand-written maps come, is orthogonal.
+    const QStringView orientation = attributes.value(QLatin1String("orientation"));
+    if (!orientation.isEmpty() && orientation != QLatin1String("orthogonal"))
+      return Text(texts::kMapOrientation).arg(Shown(orientation));
+    if (attributes.value(QLatin1String("infinite")) == QLatin1String("1"))
       return Text(texts::kMapInfinite);
     if (Problem problem = ReadSize("width", width_))
       return problem;
@@ -224,7 +249,7 @@ class TmxParser {
           return Text(texts::kMapXmlTiles).arg(layer.name);
         xml_.skipCurrentElement();
       } else if (token == QXmlStreamReader::EntityReference) {
-        return Text(texts::kMapEntity).arg(Shown(xml_.name()));
+        return EntityProblem();
       } else if (token == QXmlStreamReader::EndElement) {
         break;
       }
@@ -260,18 +285,21 @@ class TmxParser {
     return std::nullopt;
   }
 
-  // Turns every layer's tile ids into codes.
+  // Turns every layer's tile ids into codes. The codes of two tilesets would fold onto each
+  // other, so every tile of every layer taken must come from one tileset, the one of the first
+  // tile (layer by layer, row by row); a map may declare more tilesets than it uses.
   Problem MapCodes(TmxMap& map) {
     std::sort(first_gids_.begin(), first_gids_.end());
     map.width = width_;
     map.height = height_;
+    qint64 used_first_gid = 0;  // none until the first tile
     for (const RawLayer& layer : layers_) {
       QByteArray codes(layer.gids.size(), '\0');
       for (qsizetype k = 0; k < layer.gids.size(); ++k) {
         const quint32 gid = layer.gids[k];
         if (gid == 0)
           continue;
-        if (Problem problem = CodeOf(layer.name, gid, k, codes[k]))
+        if (Problem problem = CodeOf(layer.name, gid, k, used_first_gid, codes[k]))
           return problem;
       }
       map.layers.append(codes);
@@ -279,7 +307,10 @@ class TmxParser {
     return std::nullopt;
   }
 
-  Problem CodeOf(const QString& layer_name, quint32 gid, qsizetype index, char& code) const {
+  // The code of tile id `gid` at `index` of a layer, which must come from the tileset of
+  // `used_first_gid` once that is known (not 0).
+  Problem CodeOf(const QString& layer_name, quint32 gid, qsizetype index, qint64& used_first_gid,
+                 char& code) const {
     const QString column = QString::number(index % width_ + 1);
     const QString row = QString::number(index / width_ + 1);
     if (gid & kFlagBits)
@@ -288,7 +319,14 @@ class TmxParser {
     const auto next = std::upper_bound(first_gids_.begin(), first_gids_.end(), qint64{gid});
     if (next == first_gids_.begin())
       return Text(texts::kMapNoTileset).arg(layer_name, QString::number(gid), column, row);
-    const qint64 local = gid - *(next - 1);
+    const qint64 first_gid = *(next - 1);
+    if (used_first_gid != 0 && first_gid != used_first_gid) {
+      return Text(texts::kMapTwoTilesets)
+          .arg(layer_name, QString::number(gid), column, row, QString::number(first_gid),
+               QString::number(used_first_gid));
+    }
+    used_first_gid = first_gid;
+    const qint64 local = gid - first_gid;
     if (local >= kCodeCount) {
       return Text(texts::kMapTileBeyond)
           .arg(layer_name, QString::number(gid), column, row, QString::number(local));

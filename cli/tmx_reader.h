@@ -20,18 +20,23 @@ struct TmxRead {
   TmxMap map;
 };
 
-// Reads a fixed-size TMX map of 1..1000 x 1..1000 tiles with 1..3 tile layers in CSV or base64
-// (uncompressed, zlib or gzip) data. A tile id g becomes g - firstgid of its tileset, which
-// must be 0..255; id 0, no tile, becomes code 0. Anything else is refused by name: a document
-// type declaration (so no entity is ever expanded), infinite maps and chunks, object, image and
-// group layers, XML tile data, other encodings and compressions, flipped tiles, ids beyond a
-// tileset's first 256 tiles. Tilesets are never followed to their files.
+// Reads a fixed-size orthogonal TMX map of 1..1000 x 1..1000 tiles with 1..3 tile layers in CSV
+// or base64 (uncompressed, zlib or gzip) data. A tile id g becomes g - firstgid of its tileset,
+// which must be 0..255; id 0, no tile, becomes code 0. Every tile of the layers must come from
+// one tileset, whichever the first tile's is (layer by layer, row by row), so that no two tiles
+// fold onto one code; more tilesets may be declared. A map without an orientation is taken as
+// orthogonal. Anything else is refused by name: other orientations, tiles of a second tileset,
+// infinite maps and chunks, object, image and group layers, XML tile data, other encodings and
+// compressions, flipped tiles, ids beyond a tileset's first 256 tiles. Tilesets are never
+// followed to their files.
 // Before the XML reader sees it, the map's markup is looked over in one pass and refused when it
-// would cost the reader more than time proportional to its size: an element with more than a
-// few dozen attributes, deep nesting, many namespace declarations, a document type declaration
-// (ScanXmlMarkup); so the map must be UTF-8, which a byte 0 or another declared encoding
-// refuses. The map is read from the device piece by piece, so it is never held whole in memory;
-// the device must be able to seek back to where it stood.
+// would cost the reader more than time proportional to its size (an element with more than a
+// few dozen attributes, deep nesting, many namespace declarations) or would have it declare,
+// expand or fetch an entity: a document type declaration is taken only when it just names an
+// external DTD, which is never read, and no entity is referred to but the predefined ones and
+// characters (ScanXmlMarkup). So the map must be UTF-8, which a byte 0 or another declared
+// encoding refuses. The map is read from the device piece by piece, so it is never held whole in
+// memory; the device must be able to seek back to where it stood.
 TmxRead ParseTmxMap(QIODevice& device);
 
 }  // namespace kletko::cli

@@ -130,10 +130,14 @@ QByteArray BuildTmxMap(const Document& document, int tile_pixels, const QString&
   map.reserve(4096 +
               qsizetype{geometry.LayerCount()} * geometry.Height() * (geometry.Width() * 4 + 1));
   map += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  map += "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" +
-         width + "\" height=\"" + height + "\" tilewidth=\"" + side + "\" tileheight=\"" + side +
-         "\" infinite=\"0\" nextlayerid=\"" + Number(geometry.LayerCount() + 1) +
-         "\" nextobjectid=\"1\">\n";
+  // The format version 1.10 as the tile editor's release 1.10.2 writes it; some loaders refuse
+  // a map that does not name the editor's release.
+  map +=
+      "<map version=\"1.10\" tiledversion=\"1.10.2\" orientation=\"orthogonal\" "
+      "renderorder=\"right-down\" width=\"" +
+      width + "\" height=\"" + height + "\" tilewidth=\"" + side + "\" tileheight=\"" + side +
+      "\" infinite=\"0\" nextlayerid=\"" + Number(geometry.LayerCount() + 1) +
+      "\" nextobjectid=\"1\">\n";
   AppendTileset(map, document, tile_pixels, sheet_name);
   for (int layer = 1; layer <= geometry.LayerCount(); ++layer) {
     map += " <layer id=\"" + Number(layer) + "\" name=\"" +

@@ -1,7 +1,11 @@
 #include "xml_markup_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
+
+#include "xml_doctype_scan.h"
 
 namespace kletko::cli {
 namespace {
@@ -15,6 +19,11 @@ bool IsBlank(char c) {
 // A byte that goes on a name: anything but blanks, quotes and the tag's own punctuation.
 bool IsNameByte(char c) {
   return !IsBlank(c) && c != '=' && c != '"' && c != '\'' && c != '/' && c != '>' && c != '<';
+}
+
+// Whether "&NAME;" refers to one of the five entities that XML predefines.
+bool IsPredefinedEntity(std::string_view name) {
+  return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
 }
 
 class MarkupScanner {
@@ -37,7 +46,18 @@ class MarkupScanner {
   const MarkupScan& Result() const { return scan_; }
 
  private:
-  enum class State { Text, Open, Bang, Comment, CData, Instruction, EndTag, StartTag };
+  enum class State {
+    Text,
+    Reference,
+    Open,
+    Bang,
+    Comment,
+    CData,
+    Instruction,
+    Doctype,
+    EndTag,
+    StartTag
+  };
 
   bool Fail(MarkupFault fault) {
     scan_.fault = fault;
@@ -45,12 +65,16 @@ class MarkupScanner {
     return false;
   }
 
-  // Goes over text up to the next "<" and past it; stops at a byte 0.
+  // Goes over text up to the next "<" or "&" and past it; stops at a byte 0.
   const char* SkipText(const char* bytes, const char* end) {
     for (; bytes != end; ++bytes) {
       const char c = *bytes;
       if (c == '<') {
         state_ = State::Open;
+        return bytes + 1;
+      }
+      if (c == '&') {
+        StartReference(State::Text);
         return bytes + 1;
       }
       if (c == '\n') {
@@ -68,11 +92,20 @@ class MarkupScanner {
       return Fail(MarkupFault::ZeroByte);
     if (c == '\n')
       ++line_;
+    return Dispatch(c);
+  }
+
+  // Takes one byte in the current state; its line is already counted.
+  bool Dispatch(char c) {
     switch (state_) {
       case State::Text:
         if (c == '<')
           state_ = State::Open;
+        else if (c == '&')
+          StartReference(State::Text);
         return true;
+      case State::Reference:
+        return Reference(c);
       case State::Open:
         return Open(c);
       case State::Bang:
@@ -88,6 +121,8 @@ class MarkupScanner {
           state_ = State::Text;
         previous_ = c;
         return true;
+      case State::Doctype:
+        return Doctype(c);
       case State::EndTag:
         if (c == '>') {
           state_ = State::Text;
@@ -112,37 +147,99 @@ class MarkupScanner {
       state_ = State::EndTag;
     } else {
       state_ = State::StartTag;
+      element_seen_ = true;
       attributes_ = 0;
       quote_ = '\0';
       previous_ = '\0';
       in_element_name_ = true;
       in_name_ = false;
-      scan_.element.clear();
-      scan_.element_cut = false;
+      scan_.name.clear();
+      scan_.name_cut = false;
       return StartTag(c);
     }
     return true;
   }
 
-  // After "<!": a comment ("<!--") or a CDATA section ("<![CDATA["); anything else is a
-  // markup declaration, which only a document type declaration holds.
+  // After "<!": a comment ("<!--"), a CDATA section ("<![CDATA[") or a document type
+  // declaration ("<!DOCTYPE"); anything else is a markup declaration, which only the internal
+  // subset of a document type declaration holds.
   bool Bang(char c) {
     static constexpr char kComment[] = "--";
     static constexpr char kCData[] = "[CDATA[";
+    static constexpr char kDoctype[] = "DOCTYPE";
     bang_[bang_length_++] = c;
     const auto starts = [&](const char* opening) {
       return std::strncmp(bang_.data(), opening, bang_length_) == 0;
     };
     const bool comment = bang_length_ <= 2 && starts(kComment);
     const bool cdata = starts(kCData);
-    if (!comment && !cdata)
+    const bool doctype = starts(kDoctype);
+    if (!comment && !cdata && !doctype)
       return Fail(MarkupFault::Declaration);
     if (comment && bang_length_ == 2)
       state_ = State::Comment;
     else if (cdata && bang_length_ == 7)
       state_ = State::CData;
+    else if (doctype && bang_length_ == 7)
+      return StartDoctype();
     run_ = 0;
     return true;
+  }
+
+  // XML allows one document type declaration, before the first element.
+  bool StartDoctype() {
+    if (doctype_seen_ || element_seen_)
+      return Fail(MarkupFault::DoctypeOutOfPlace);
+    doctype_seen_ = true;
+    state_ = State::Doctype;
+    return true;
+  }
+
+  bool Doctype(char c) {
+    switch (doctype_.Step(c)) {
+      case DoctypeScanner::Verdict::More:
+        return true;
+      case DoctypeScanner::Verdict::Done:
+        state_ = State::Text;
+        return true;
+      case DoctypeScanner::Verdict::Subset:
+        return Fail(MarkupFault::DoctypeSubset);
+      case DoctypeScanner::Verdict::Form:
+        return Fail(MarkupFault::DoctypeForm);
+    }
+    return true;
+  }
+
+  // After a "&" in text or in an attribute's value, which `back` goes on with.
+  void StartReference(State back) {
+    state_ = State::Reference;
+    back_ = back;
+    reference_length_ = 0;
+  }
+
+  // A reference ends at ";". A byte that cannot be part of it means the "&" starts none: the
+  // reader refuses such text, and the byte is taken as if no "&" had come.
+  bool Reference(char c) {
+    if (c == ';') {
+      state_ = back_;
+      const qsizetype kept = std::min<qsizetype>(reference_length_, kQuotedNameBytes);
+      const std::string_view name(reference_.data(), kept);
+      // "&#...;" refers to a character, which the reader checks.
+      const bool character = name.starts_with('#');
+      if (name.empty() || character || (kept == reference_length_ && IsPredefinedEntity(name)))
+        return true;
+      scan_.name = QByteArray(name.data(), kept);
+      scan_.name_cut = kept < reference_length_;
+      return Fail(MarkupFault::Entity);
+    }
+    if (IsNameByte(c) && c != '&') {
+      if (reference_length_ < kQuotedNameBytes)
+        reference_[reference_length_] = c;
+      ++reference_length_;
+      return true;
+    }
+    state_ = back_;
+    return Dispatch(c);
   }
 
   // Ends a comment at "-->" or a CDATA section at "]]>".
@@ -156,6 +253,8 @@ class MarkupScanner {
     if (quote_ != '\0') {
       if (c == quote_)
         quote_ = '\0';
+      else if (c == '&')
+        StartReference(State::StartTag);
       return true;
     }
     const char previous = previous_;
@@ -181,10 +280,10 @@ class MarkupScanner {
   // A name byte: the element's name, or a run that may name an attribute.
   void TakeNameByte(char c) {
     if (in_element_name_) {
-      if (scan_.element.size() < kElementNameBytes)
-        scan_.element += c;
+      if (scan_.name.size() < kQuotedNameBytes)
+        scan_.name += c;
       else
-        scan_.element_cut = true;
+        scan_.name_cut = true;
       return;
     }
     if (!in_name_) {
@@ -210,12 +309,18 @@ class MarkupScanner {
 
   MarkupScan scan_;
   State state_ = State::Text;
+  State back_ = State::Text;  // where a reference goes back to
   qint64 line_ = 1;
   char previous_ = '\0';
   char quote_ = '\0';
   std::array<char, 7> bang_{};
   int bang_length_ = 0;
   int run_ = 0;
+  bool doctype_seen_ = false;
+  bool element_seen_ = false;
+  DoctypeScanner doctype_;
+  std::array<char, kQuotedNameBytes> reference_{};  // the first bytes of the name after "&"
+  qsizetype reference_length_ = 0;
   int depth_ = 0;
   int attributes_ = 0;
   int namespaces_ = 0;

@@ -16,28 +16,37 @@ inline constexpr int kMaxNamespaceDeclarations = 64;
 enum class MarkupFault {
   None,
   ZeroByte,           // a byte 0: no UTF-8 XML holds one, UTF-16 and UTF-32 text does
-  Declaration,        // "<!" that opens neither a comment nor CDATA: a document type declaration
+  Declaration,        // "<!" that opens no comment, CDATA section or document type declaration
+  DoctypeOutOfPlace,  // a document type declaration after an element, or a second one
+  DoctypeSubset,      // a document type declaration with an internal subset "[...]"
+  DoctypeForm,        // any other document type declaration than those ScanXmlMarkup reads
+  Entity,             // a reference to an entity other than the five predefined ones
   TooManyAttributes,  // an element with more than kMaxAttributesPerElement attributes
   TooDeep,            // elements nested more than kMaxNestingDepth deep
   TooManyNamespaces,  // more than kMaxNamespaceDeclarations xmlns attributes in the document
 };
 
+// Enough bytes for 81 characters of UTF-8, so a message can show 80 and know there are more.
+inline constexpr int kQuotedNameBytes = 4 * 81;
+
 struct MarkupScan {
   MarkupFault fault = MarkupFault::None;
-  qint64 line = 0;           // where the fault was found, counted from 1
-  QByteArray element;        // the element at fault, at most its first kElementNameBytes bytes
-  bool element_cut = false;  // the element's name is longer than `element`
+  qint64 line = 0;        // where the fault was found, counted from 1
+  QByteArray name;        // the element or entity at fault, at most kQuotedNameBytes bytes of it
+  bool name_cut = false;  // the element's or entity's name is longer than `name`
 };
-
-// Enough bytes for 81 characters of UTF-8, so a message can show 80 and know there are more.
-inline constexpr int kElementNameBytes = 4 * 81;
 
 // Looks over the raw bytes of an XML document in one pass, in time proportional to its size,
 // for markup that would cost Qt's reader more than that: it counts the attributes of every
 // start tag (a "=" outside quoted values), the nesting depth and the namespace declarations,
-// skipping comments, CDATA sections and processing instructions. The bytes are taken as an
-// ASCII-compatible encoding, so the reader must be held to one (UTF-8). Stops at the first
-// fault. Reads the device from where it stands to its end.
+// skipping comments, CDATA sections and processing instructions. It also refuses whatever
+// would have the reader declare, expand or fetch an entity: a document type declaration is taken
+// only before the first element, once, and only as <!DOCTYPE NAME>, <!DOCTYPE NAME SYSTEM "URI"> or
+// <!DOCTYPE NAME PUBLIC "ID" "URI"> (the DTD it names is never read), and a reference "&NAME;"
+// in text or in an attribute's value only to amp, lt, gt, quot or apos, or to a character
+// ("&#...;"). A "&" not followed by a name and ";" is left for the reader to refuse. The bytes
+// are taken as an ASCII-compatible encoding, so the reader must be held to one (UTF-8). Stops
+// at the first fault. Reads the device from where it stands to its end.
 MarkupScan ScanXmlMarkup(QIODevice& device);
 
 }  // namespace kletko::cli

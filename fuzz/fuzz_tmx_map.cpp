@@ -1,8 +1,9 @@
 // The TMX map reader of kletkograf-cli on any bytes: the read must end in time (libFuzzer's
 // -timeout), give a map within the matrix's limits or a one-line reason, and whatever the look
 // over the markup lets through must keep Qt's XML reader within the limits it promises: no
-// element with more attributes, no deeper nesting, no more namespace declarations, no document
-// type declaration, and only UTF-8.
+// element with more attributes, no deeper nesting, no more namespace declarations, at most one
+// document type declaration, before the first element and declaring nothing, no entity
+// reference, and only UTF-8.
 #include <QBuffer>
 #include <QXmlStreamReader>
 
@@ -49,6 +50,8 @@ void CheckRead(const TmxRead& read) {
 void CheckReaderWithinLimits(const QByteArray& bytes) {
   QXmlStreamReader xml(bytes);
   int depth = 0;
+  int elements = 0;
+  int doctypes = 0;
   qsizetype namespaces = 0;
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
@@ -61,9 +64,16 @@ void CheckReaderWithinLimits(const QByteArray& bytes) {
         break;
       }
       case QXmlStreamReader::DTD:
-        Require(false, "no document type declaration passes the scan");
+        Require(++doctypes == 1 && elements == 0,
+                "one document type declaration, before the first element");
+        Require(xml.entityDeclarations().isEmpty() && xml.notationDeclarations().isEmpty(),
+                "a document type declaration that declares nothing");
+        break;
+      case QXmlStreamReader::EntityReference:
+        Require(false, "no entity reference passes the scan");
         break;
       case QXmlStreamReader::StartElement:
+        ++elements;
         Require(++depth <= kMaxNestingDepth, "nesting within the limit");
         Require(xml.attributes().size() + xml.namespaceDeclarations().size() <=
                     kMaxAttributesPerElement,
@@ -85,7 +95,7 @@ void CheckReaderWithinLimits(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const MarkupScan scan = Scan(bytes);
-  Require(scan.element.size() <= kElementNameBytes, "the element's name is kept short");
+  Require(scan.name.size() <= kQuotedNameBytes, "the quoted name is kept short");
   Require(scan.fault == MarkupFault::None || scan.line >= 1, "a fault has its line");
   CheckRead(Read(bytes));
   if (scan.fault == MarkupFault::None)

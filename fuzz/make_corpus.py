@@ -177,6 +177,11 @@ def tmx_seeds():
         "nested_256.tmx": tmx_map(TILESET + csv + "<n>" * 255 + "</n>" * 255),
         "namespaces_64.tmx": tmx_map(TILESET + f"<w{namespaces}><p1:x p2:a='1'/></w>\n" + csv),
         "doctype.tmx": tmx_map(TILESET + csv, head='<!DOCTYPE map [<!ENTITY e "x">]>\n'),
+        "doctype_system.tmx": tmx_map(
+            TILESET + csv, head='<!DOCTYPE map SYSTEM "http://mapeditor.org/dtd/1.0/map.dtd">\n'),
+        "doctype_public_references.tmx": tmx_map(
+            TILESET + tmx_layer('encoding="csv"', "1,2,3,4,5,6", name="a&amp;b&#65;&#x42;&lt;"),
+            head="<!DOCTYPE map PUBLIC '-//mapeditor//DTD map 1.0//EN'\n  'map.dtd' >\n"),
         "utf16.tmx": tmx_map(TILESET + csv, encoding="UTF-16").decode().encode("utf-16"),
         "windows_1251.tmx": tmx_map(TILESET + csv, encoding="windows-1251"),
         "flipped_tile.tmx": tmx_map(TILESET + tmx_layer('encoding="csv"', "1,1,2147483650,1,1,1")),

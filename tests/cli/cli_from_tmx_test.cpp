@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <string>
 
 #include "cli_fixture.h"
 
@@ -122,6 +123,27 @@ class CliFromTmxTest : public CliTest {
   QStringList Listing() const {
     return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
+
+  // from-tmx refuses `map` with one line giving `reason` (any of Qt's own reasons when null),
+  // writes no output and leaves an old one as it was.
+  void ExpectRefused(const QByteArray& map, const char* reason) {
+    QFile::remove(Path("out.mtx"));  // left by a case that failed before
+    Write("in.tmx", map);
+    Write("old.mtx", "old bytes");
+    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
+    EXPECT_EQ(run.exit_code, 1);
+    const QString prefix = "kletkograf-cli: " + Path("in.tmx") + ": ";
+    if (reason != nullptr) {
+      EXPECT_EQ(QString::fromUtf8(run.err), prefix + QString::fromUtf8(reason) + "\n");
+    } else {
+      EXPECT_TRUE(run.err.startsWith((prefix + "is not a well-formed XML file (line ").toUtf8()))
+          << run.err.toStdString();
+    }
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_FALSE(Exists("out.mtx"));
+    EXPECT_EQ(Run({"from-tmx", "@in.tmx", "@old.mtx"}).exit_code, 1);
+    EXPECT_EQ(Read("old.mtx"), "old bytes");
+  }
 };
 
 // Tile id g of the tileset that starts at firstgid f is code g - f; id 0, no tile, is code 0.
@@ -179,14 +201,74 @@ TEST_F(CliFromTmxTest, MarkupWithinTheLimitsIsRead) {
   }
 }
 
-TEST_F(CliFromTmxTest, TilesOfALaterTilesetCountFromItsFirstId) {
-  // Tileset "a" holds ids 1..4, tileset "b" starts at 5; given out of order on purpose.
-  const QByteArray tilesets =
-      " <tileset firstgid=\"5\" name=\"b\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"300\" "
-      "columns=\"10\"><image source=\"b.png\" width=\"320\" height=\"960\"/></tileset>\n"
-      " <tileset firstgid=\"1\" source=\"a.tsx\"/>\n";
-  EXPECT_EQ(Imported(Map(tilesets, Layer("encoding=\"csv\"", "5,6,0,\n4,260,1"))),
-            QByteArray::fromHex("00 01 00 03 ff 00"));
+// Tileset "a" holds ids 1..4, tileset "b" starts at 5; given out of order on purpose.
+const QByteArray kTwoTilesets =
+    " <tileset firstgid=\"5\" name=\"b\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"300\" "
+    "columns=\"10\"><image source=\"b.png\" width=\"320\" height=\"960\"/></tileset>\n"
+    " <tileset firstgid=\"1\" source=\"a.tsx\"/>\n";
+
+// A map may declare several tilesets as long as its layers use tiles of one of them.
+TEST_F(CliFromTmxTest, TilesOfOneOfSeveralTilesetsCountFromItsFirstId) {
+  const struct {
+    const char* name;
+    QByteArray layers;
+    QByteArray codes;
+  } cases[] = {
+      {"the later tileset", Layer("encoding=\"csv\"", "5,6,0,\n0,260,5"),
+       QByteArray::fromHex("00 01 00 00 ff 00")},
+      {"the first tileset, in two layers",
+       Layer("encoding=\"csv\"", "1,2,0,0,0,0") + Layer("encoding=\"csv\"", "0,0,0,3,4,0"),
+       QByteArray::fromHex("00 01 00 00 00 00  00 00 00 02 03 00")},
+      {"no tile at all", Layer("encoding=\"csv\"", "0,0,0,0,0,0"), Zeros(6)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int layers = static_cast<int>(c.codes.size() / 6);
+    EXPECT_EQ(Imported(Map(kTwoTilesets, c.layers), 3, 2, layers), c.codes);
+  }
+}
+
+// Codes of two tilesets would fold onto each other, and the orientations other than orthogonal
+// would set the cells in another shape: such maps are refused.
+TEST_F(CliFromTmxTest, MapsThatWouldFoldOrReshapeTheirTilesAreRefused) {
+  const QByteArray csv = Layer("encoding=\"csv\"", "1,1,1,1,1,1");
+  const QByteArray orthogonal = "orientation=\"orthogonal\"";
+  const struct {
+    const char* name;
+    QByteArray map;
+    const char* reason;
+  } cases[] = {
+      {"isometric", Map(kTileset, csv).replace(orthogonal, "orientation=\"isometric\""),
+       "has the orientation \"isometric\"; only orthogonal maps are taken"},
+      {"staggered",
+       Map(kTileset, csv)
+           .replace(orthogonal,
+                    "orientation=\"staggered\" staggeraxis=\"y\" "
+                    "staggerindex=\"odd\""),
+       "has the orientation \"staggered\"; only orthogonal maps are taken"},
+      {"hexagonal",
+       Map(kTileset, csv)
+           .replace(orthogonal,
+                    "orientation=\"hexagonal\" hexsidelength=\"16\" "
+                    "staggeraxis=\"x\" staggerindex=\"even\""),
+       "has the orientation \"hexagonal\"; only orthogonal maps are taken"},
+      {"orientation in another case",
+       Map(kTileset, csv).replace(orthogonal, "orientation=\"Orthogonal\""),
+       "has the orientation \"Orthogonal\"; only orthogonal maps are taken"},
+      {"two tilesets in one layer", Map(kTwoTilesets, Layer("encoding=\"csv\"", "0,5,6,\n4,0,5")),
+       "layer \"Ground\": tile id 4 at column 1, row 2 is of the tileset with the firstgid 1, "
+       "but the tiles before it are of the one with the firstgid 5; tiles of one tileset are "
+       "taken"},
+      {"two tilesets in two layers",
+       Map(kTwoTilesets, Layer("encoding=\"csv\"", "0,0,0,0,0,1") +
+                             Layer("encoding=\"csv\"", "0,0,9,0,0,0", "Top")),
+       "layer \"Top\": tile id 9 at column 3, row 1 is of the tileset with the firstgid 5, but "
+       "the tiles before it are of the one with the firstgid 1; tiles of one tileset are taken"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(c.map, c.reason);
+  }
 }
 
 TEST_F(CliFromTmxTest, LayersBecomeMatrixLayersInOrderAndShapesComeFromTheSymbolFile) {
@@ -226,7 +308,7 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
   const QByteArray external =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE map [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n"
       "<map width=\"3\" height=\"2\"><layer name=\"&x;\"/></map>\n";
-  const QByteArray dtd = "<!DOCTYPE map SYSTEM \"map.dtd\">" + Map(kTileset, csv);
+  const QByteArray dtd_first = "<!DOCTYPE map SYSTEM \"map.dtd\">" + Map(kTileset, csv);
   const QByteArray obj =
       " <objectgroup id=\"2\" name=\"Things\"><object id=\"1\" x=\"0\" "
       "y=\"0\"/></objectgroup>\n";
@@ -243,12 +325,16 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
       {"not XML", "hello", "is not a well-formed XML file (line 1: Start tag expected.)"},
       {"cut short", Map(kTileset, csv).left(200), nullptr},
       {"billion laughs", laughs,
-       "has a document type declaration; entities are not expanded, so it is refused"},
+       "has a document type declaration with an internal subset (line 2); entities are not "
+       "expanded, so it is refused"},
       {"external entity", external,
-       "has a document type declaration; entities are not expanded, so it is refused"},
-      {"external DTD", dtd,
-       "has a document type declaration; entities are not expanded, so it is refused"},
-      {"undeclared entity", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,&x;,1,1")), nullptr},
+       "has a document type declaration with an internal subset (line 2); entities are not "
+       "expanded, so it is refused"},
+      // Qt reads the declaration, then finds the XML declaration after it.
+      {"external DTD before the XML declaration", dtd_first, nullptr},
+      {"undeclared entity", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,&x;,1,1")),
+       "uses the entity \"x\" (line 8); only the five predefined entities and character "
+       "references are taken"},
       {"no map", "<tileset firstgid=\"1\"/>", "is not a TMX map (no <map> element)"},
       {"infinite", Map(kTileset, chunked, 3, 2, " infinite=\"1\"").replace(" infinite=\"0\"", ""),
        "is an infinite map; only fixed-size maps are taken"},
@@ -342,29 +428,125 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
       {"UTF-7, which could hide markup", Map(kTileset, csv).replace("UTF-8", "UTF-7"),
        "has the encoding \"UTF-7\"; only UTF-8 maps are taken"},
       {"markup declaration outside a DTD", Map(kTileset, csv).replace("<map ", "<!ELEMENT map "),
-       "has a document type declaration; entities are not expanded, so it is refused"},
+       "has markup \"<!\" that opens no comment, CDATA section or document type declaration "
+       "(line 2)"},
   };
   Write("old.mtx", "old bytes");
   const QStringList before = Listing();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Write("in.tmx", c.map);
-    const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
-    EXPECT_EQ(run.exit_code, 1);
-    const QString prefix = "kletkograf-cli: " + Path("in.tmx") + ": ";
-    if (c.reason != nullptr) {
-      EXPECT_EQ(QString::fromUtf8(run.err), prefix + QString::fromUtf8(c.reason) + "\n");
-    } else {
-      EXPECT_TRUE(run.err.startsWith((prefix + "is not a well-formed XML file (line ").toUtf8()))
-          << run.err.toStdString();
-    }
-    EXPECT_EQ(run.err.count('\n'), 1);
-    EXPECT_FALSE(Exists("out.mtx"));
-    EXPECT_EQ(Run({"from-tmx", "@in.tmx", "@old.mtx"}).exit_code, 1);
-    EXPECT_EQ(Read("old.mtx"), "old bytes");
+    ExpectRefused(c.map, c.reason);
   }
   QFile::remove(Path("in.tmx"));
   EXPECT_EQ(Listing(), before);
+}
+
+// `map` with `doctype` after its XML declaration, on line 2.
+QByteArray WithDoctype(const QByteArray& map, const QByteArray& doctype) {
+  return QByteArray(map).insert(map.indexOf('\n') + 1, doctype);
+}
+
+// Older maps name the tile editor's DTD. A declaration that only names an external DTD is read
+// and the DTD never fetched; so are the five predefined entities and character references.
+TEST_F(CliFromTmxTest, DocumentTypeDeclarationsThatNameAnExternalDtdAreRead) {
+  const QByteArray map = Map(kTileset, Layer("encoding=\"csv\"", "1,2,3,4,5,6"));
+  const QByteArray body = map.mid(map.indexOf('\n') + 1);
+  const QByteArray references = Map(
+      kTileset, Layer("encoding=\"csv\"", "&#49;,&#x32;,3,4,5,6", "a&amp;b&lt;&gt;&quot;&apos;"));
+  const struct {
+    const char* name;
+    QByteArray map;
+  } cases[] = {
+      {"the tile editor's own",
+       WithDoctype(map, "<!DOCTYPE map SYSTEM \"http://mapeditor.org/dtd/1.0/map.dtd\">\n")},
+      {"SYSTEM in single quotes, blanks of every kind",
+       WithDoctype(map, "<!DOCTYPE\tmap\r\n  SYSTEM\n'map.dtd'  \n>\n")},
+      {"PUBLIC", WithDoctype(map,
+                             "<!DOCTYPE map PUBLIC \"-//mapeditor//DTD map 1.0//EN\" "
+                             "\"map.dtd\">\n")},
+      {"PUBLIC in mixed quotes, a blank before the end",
+       WithDoctype(map, "<!DOCTYPE map PUBLIC '-//x//y' \"m.dtd\" >")},
+      {"ids holding brackets, a \">\" and the other quote",
+       WithDoctype(map, "<!DOCTYPE map PUBLIC \"-//a'b//EN\" 'x[%y;]>\"z'>\n")},
+      {"only the root element's name", WithDoctype(map, "<!DOCTYPE map>\n")},
+      {"comments around it, no XML declaration",
+       "<!-- a -->\n<!DOCTYPE map SYSTEM \"m.dtd\">\n<!-- b -->\n" + body},
+      {"across the first read", PaddedTo(65536 - 5, "<!DOCTYPE map SYSTEM \"m.dtd\">\n" + body)},
+      {"predefined entities and character references, with a DTD",
+       WithDoctype(references, "<!DOCTYPE map SYSTEM \"m.dtd\">\n")},
+      {"predefined entities and character references, without", references},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Imported(c.map), QByteArray::fromHex("000102030405"));
+  }
+}
+
+std::string Line(int line) {
+  return " (line " + std::to_string(line) + ")";
+}
+
+// A document type declaration could declare entities or have Qt expand or look up ones it does
+// not know, so every other declaration, and every reference to another entity, is refused.
+TEST_F(CliFromTmxTest, DeclarationsAndEntitiesBeyondAnExternalDtdAreRefused) {
+  const QByteArray map = Map(kTileset, Layer("encoding=\"csv\"", "1,2,3,4,5,6"));
+  const QByteArray system = "<!DOCTYPE map SYSTEM \"m.dtd\">\n";
+  const auto subset = [](int line) {
+    return "has a document type declaration with an internal subset" + Line(line) +
+           "; entities are not expanded, so it is refused";
+  };
+  const auto form = [](int line) {
+    return "has a document type declaration other than <!DOCTYPE NAME>, <!DOCTYPE NAME SYSTEM "
+           "\"URI\"> or <!DOCTYPE NAME PUBLIC \"ID\" \"URI\">" +
+           Line(line);
+  };
+  const auto entity = [](const std::string& name, int line) {
+    return "uses the entity \"" + name + "\"" + Line(line) +
+           "; only the five predefined entities and character references are taken";
+  };
+  const std::string out_of_place =
+      "has a second document type declaration or one after the first element";
+  const QByteArray split = "<map width=\"3\" height=\"2\">" + kTileset +
+                           Layer("encoding=\"csv\"", "1,2,3,4,5,6", "x&abc;") + "</map>\n";
+  const struct {
+    const char* name;
+    QByteArray map;
+    std::string reason;
+  } cases[] = {
+      {"an empty internal subset", WithDoctype(map, "<!DOCTYPE map []>\n"), subset(2)},
+      {"an internal subset after SYSTEM",
+       WithDoctype(map, "<!DOCTYPE map SYSTEM \"m.dtd\" [<!ENTITY e \"x\">]>\n"), subset(2)},
+      {"an internal subset after PUBLIC, on a line of its own",
+       WithDoctype(map, "<!DOCTYPE map PUBLIC \"p\" \"m.dtd\"\n[<!ATTLIST map a CDATA \"1\">]>\n"),
+       subset(3)},
+      {"a parameter entity", WithDoctype(map, "<!DOCTYPE map SYSTEM \"m.dtd\" %e;>\n"), form(2)},
+      {"PUBLIC without its URI", WithDoctype(map, "<!DOCTYPE map PUBLIC \"p\">\n"), form(2)},
+      {"SYSTEM with two URIs", WithDoctype(map, "<!DOCTYPE map SYSTEM \"a\" \"b\">\n"), form(2)},
+      {"a URI without SYSTEM", WithDoctype(map, "<!DOCTYPE map \"m.dtd\">\n"), form(2)},
+      {"system in lower case", WithDoctype(map, "<!DOCTYPE map system \"m.dtd\">\n"), form(2)},
+      {"no name", WithDoctype(map, "<!DOCTYPE>\n"), form(2)},
+      {"no blank after DOCTYPE", WithDoctype(map, "<!DOCTYPEmap>\n"), form(2)},
+      {"two declarations", WithDoctype(map, system + system), out_of_place + Line(3)},
+      {"a declaration after the map's start",
+       QByteArray(map).replace(" <editorsettings>", system + " <editorsettings>"),
+       out_of_place + Line(3)},
+      {"doctype in lower case", WithDoctype(map, "<!doctype map SYSTEM \"m.dtd\">\n"),
+       "has markup \"<!\" that opens no comment, CDATA section or document type declaration" +
+           Line(2)},
+      // Qt keeps an unknown entity in an attribute's value as it stands once a DTD is named.
+      {"an entity in an attribute's value, with a DTD",
+       WithDoctype(Map(kTileset, Layer("encoding=\"csv\"", "1,2,3,4,5,6", "&x;")), system),
+       entity("x", 7)},
+      {"an entity in text, with a DTD",
+       WithDoctype(Map(kTileset, Layer("encoding=\"csv\"", "1,&lt2;,3,4,5,6")), system),
+       entity("lt2", 9)},
+      {"an entity across the first read", PaddedTo(65536 - split.indexOf('&') - 3, split),
+       entity("abc", 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(c.map, c.reason.c_str());
+  }
 }
 
 // Names and values of the map quoted in a reason show at most 80 characters, then "…", and
@@ -397,6 +579,10 @@ TEST_F(CliFromTmxTest, QuotedValuesAreCutToEightyCharacters) {
       {"element with too many attributes", Map(kTileset, "<" + huge + Attributes(65) + "/>"),
        "has an element <" + l80 +
            "\u2026> with more than 64 attributes (line 6); no TMX element has so many"},
+      {"entity", Map(kTileset, Layer("encoding=\"csv\"", "1,1,&" + huge + ";,1,1,1")),
+       "uses the entity \"" + l80 +
+           "\u2026\" (line 8); only the five predefined entities and character references are "
+           "taken"},
       // Qt's own reason, which quotes the name it does not know.
       {"unknown encoding declared", Map(kTileset, csv).replace("UTF-8", "L" + l80),
        "is not a well-formed XML file (line 1: Encoding " + l80.left(71) + "\u2026)"},
@@ -410,12 +596,6 @@ TEST_F(CliFromTmxTest, QuotedValuesAreCutToEightyCharacters) {
         run.err.toStdString(),
         ("kletkograf-cli: " + Path("in.tmx").toUtf8() + ": " + c.reason + "\n").toStdString());
   }
-  // Qt's own reason may quote the map too: an entity it does not know.
-  Write("in.tmx", Map(kTileset, Layer("encoding=\"csv\"", "1,1,&" + huge + ";,1,1,1")));
-  const CliRun run = Run({"from-tmx", "@in.tmx", "@out.mtx"});
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err.count('\n'), 1);
-  EXPECT_LT(run.err.size(), 400) << run.err.left(400).toStdString();
 }
 
 TEST_F(CliFromTmxTest, MapAbove64MegabytesIsRefusedUnread) {

@@ -37,7 +37,8 @@ TEST_F(CliTmxTest, MapHoldsEveryLayerAsCsvOfCodesPlusOne) {
   EXPECT_EQ(
       QString::fromUtf8(Read("level.tmx")),
       QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+                     "<map version=\"1.10\" tiledversion=\"1.10.2\" orientation=\"orthogonal\" "
+                     "renderorder=\"right-down\" "
                      "width=\"3\" height=\"2\" tilewidth=\"8\" tileheight=\"8\" infinite=\"0\" "
                      "nextlayerid=\"3\" nextobjectid=\"1\">\n"
                      " <tileset firstgid=\"1\" name=\"symbols\" tilewidth=\"8\" tileheight=\"8\" "
