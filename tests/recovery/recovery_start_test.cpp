@@ -312,6 +312,7 @@ class RecoveryStartTest : public QObject {
              qPrintable(asked[0]));
     QVERIFY2(asked[1].contains(QStringLiteral("/levels/a.mtx")) && asked[1].contains(" (2 из 2)"),
              qPrintable(asked[1]));
+    third->Settle();  // the copies are removed by the keeper's writer, in the background
     QVERIFY(Copies().isEmpty());
   }
 
