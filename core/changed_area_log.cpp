@@ -5,26 +5,26 @@ namespace kletko {
 void ChangedAreaLog::Add(int layer, const CellRect& cells) {
   if (cells.IsEmpty())
     return;
-  areas_.push_back({layer, cells});
-  if (areas_.size() > kCapacity) {
-    areas_.pop_front();
-    ++first_;
-  }
+  if (ring_.empty())
+    ring_.resize(kCapacity);
+  ring_[end_ % kCapacity] = {layer, cells};
+  ++end_;
 }
 
 void ChangedAreaLog::AddEverything() {
-  // The areas before it no longer matter to anyone: whoever has not seen them redraws all.
-  first_ = End() + 1;
-  areas_.clear();
-  everything_end_ = first_;
+  // Whoever has not seen everything before this redraws all.
+  ++end_;
+  everything_end_ = end_;
 }
 
 bool ChangedAreaLog::Since(uint64_t seen,
                            const std::function<void(const ChangedArea&)>& visit) const {
-  if (seen < everything_end_ || seen < first_)
-    return seen >= End();
-  for (uint64_t number = seen; number < End(); ++number)
-    visit(areas_[number - first_]);
+  if (seen >= end_)
+    return true;
+  if (seen < everything_end_ || end_ - seen > kCapacity)
+    return false;
+  for (uint64_t number = seen; number < end_; ++number)
+    visit(ring_[number % kCapacity]);
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "cell_rect.h"
 
@@ -29,14 +29,15 @@ class ChangedAreaLog {
   void AddEverything();
 
   // The number after the newest area: what a reader keeps once it has seen everything.
-  uint64_t End() const { return first_ + areas_.size(); }
+  uint64_t End() const { return end_; }
   // Calls `visit` for each area added since `seen`, oldest first. Returns false, visiting
   // nothing, when some of them are no longer kept or one of them is "everything".
   bool Since(uint64_t seen, const std::function<void(const ChangedArea&)>& visit) const;
 
  private:
-  std::deque<ChangedArea> areas_;
-  uint64_t first_ = 0;           // the number of areas_.front()
+  // The newest areas, area number n at n % kCapacity; made at the first Add.
+  std::vector<ChangedArea> ring_;
+  uint64_t end_ = 0;
   uint64_t everything_end_ = 0;  // End() just after the newest AddEverything
 };
 

@@ -8,6 +8,13 @@
 
 namespace kletko {
 
+namespace {
+
+// The longest stroke whose undo or redo names its cells one by one.
+constexpr size_t kCellsListedOneByOne = 64;
+
+}  // namespace
+
 Document::Document() : file_path_(QString::fromUtf8(texts::kUntitledPath)) {
   geometry_.ResetToStartUp();
 }
@@ -96,18 +103,45 @@ void Document::ReapplyCellChanges(const CellChangeLog& log) {
 }
 
 void Document::LogCellChanges(const CellChangeLog& log) {
-  // A long stroke is more areas than a view would want to visit one by one.
-  if (log.size() > ChangedAreaLog::kCapacity / 2) {
-    changed_areas_.AddEverything();
+  // A long stroke is the band of whole rows between its first and last changed row: one pass
+  // over the indices, as cheap as the writing itself.
+  if (log.size() > kCellsListedOneByOne) {
+    uint32_t lowest = log.front().index;
+    uint32_t highest = lowest;
+    for (const CellChange& change : log) {
+      lowest = std::min(lowest, change.index);
+      highest = std::max(highest, change.index);
+    }
+    const int first_row = static_cast<int>(lowest) / kMaxColumns;
+    const int last_row = static_cast<int>(highest) / kMaxColumns;
+    if (first_row / kMaxRows != last_row / kMaxRows) {
+      changed_areas_.AddEverything();
+      return;
+    }
+    changed_areas_.Add(first_row / kMaxRows + 1,
+                       {1, first_row % kMaxRows + 1, kMaxColumns, last_row - first_row + 1});
     return;
   }
+  // Neighbouring cells of one row, in either order, are one area.
+  int layer = 0;
+  CellRect run;
   for (const CellChange& change : log) {
     const int index = static_cast<int>(change.index);
     const int column = index % kMaxColumns + 1;
     const int row = index / kMaxColumns % kMaxRows + 1;
-    const int layer = index / (kMaxColumns * kMaxRows) + 1;
-    changed_areas_.Add(layer, {column, row, 1, 1});
+    const int cell_layer = index / (kMaxColumns * kMaxRows) + 1;
+    if (cell_layer == layer && row == run.top && column >= run.left - 1 &&
+        column <= run.Right() + 1) {
+      const int right = std::max(run.Right(), column);
+      run.left = std::min(run.left, column);
+      run.width = right - run.left + 1;
+      continue;
+    }
+    changed_areas_.Add(layer, run);
+    layer = cell_layer;
+    run = {column, row, 1, 1};
   }
+  changed_areas_.Add(layer, run);
 }
 
 void Document::ApplyPatch(const CellPatch& patch, PatchDirection direction) {

@@ -103,8 +103,8 @@ TEST(ChangedAreaLogTest, EveryWriteOfCellsIsRecorded) {
   }
 }
 
-// Undo and redo of a paint stroke name each cell on its layer; a stroke too long to list is
-// everything.
+// Undo and redo of a short paint stroke name its cells on their layers, neighbours along a row
+// as one area; a long one names the rows it spans.
 TEST(ChangedAreaLogTest, StrokesUndoneAndRedoneNameTheirCells) {
   Document document;
   const CellChangeLog stroke = {{static_cast<uint32_t>(MatrixCells::Index(7, 3, 2)), 0, 5},
@@ -117,9 +117,29 @@ TEST(ChangedAreaLogTest, StrokesUndoneAndRedoneNameTheirCells) {
   document.RevertCellChanges(stroke);
   EXPECT_EQ(Since(document.ChangedAreas(), seen).areas, cells);
 
-  const CellChangeLog long_stroke(ChangedAreaLog::kCapacity, CellChange{0, 0, 1});
+  // Neighbours along a row, in either order, are one area.
+  CellChangeLog along_row;
+  for (int column = 9; column >= 3; --column)
+    along_row.push_back({static_cast<uint32_t>(MatrixCells::Index(column, 4, 1)), 0, 1});
+  along_row.push_back({static_cast<uint32_t>(MatrixCells::Index(10, 4, 1)), 0, 1});
+  along_row.push_back({static_cast<uint32_t>(MatrixCells::Index(10, 5, 1)), 0, 1});
+  seen = document.ChangedAreas().End();
+  document.RevertCellChanges(along_row);
+  EXPECT_EQ(Since(document.ChangedAreas(), seen).areas,
+            (std::vector<ChangedArea>{{1, {3, 4, 8, 1}}, {1, {10, 5, 1, 1}}}));
+
+  // A long stroke is the band of whole rows it spans, or everything when it spans layers.
+  CellChangeLog long_stroke;
+  for (int i = 0; i < 100; ++i)
+    long_stroke.push_back(
+        {static_cast<uint32_t>(MatrixCells::Index(1 + i * 7, 20 + i % 5, 2)), 0, 1});
   seen = document.ChangedAreas().End();
   document.ReapplyCellChanges(long_stroke);
+  EXPECT_EQ(Since(document.ChangedAreas(), seen).areas,
+            (std::vector<ChangedArea>{{2, {1, 20, kMaxColumns, 5}}}));
+  long_stroke.push_back({static_cast<uint32_t>(MatrixCells::Index(1, 1, 3)), 0, 1});
+  seen = document.ChangedAreas().End();
+  document.RevertCellChanges(long_stroke);
   EXPECT_FALSE(Since(document.ChangedAreas(), seen).listed);
 }
 
