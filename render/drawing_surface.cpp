@@ -98,6 +98,16 @@ void DrawingSurface::DrawInnerFrame(double x1, double y1, double x2, double y2, 
   }
 }
 
+QRect DrawingSurface::PixelBox(double x1, double y1, double x2, double y2) const {
+  const int left = MapX(x1);
+  const int right = MapX(x2);
+  const int top = MapY(y1);
+  const int bottom = MapY(y2);
+  const QRect box(QPoint(std::min(left, right), std::min(top, bottom)),
+                  QPoint(std::max(left, right), std::max(top, bottom)));
+  return box.intersected(image_.rect());
+}
+
 QPointF DrawingSurface::ToUser(QPointF logical) const {
   const double x =
       client_size_.width() > 0 ? logical.x() * user_width_ / client_size_.width() : 0.0;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 
@@ -32,6 +33,10 @@ class DrawingSurface {
   // surface is left out, so a box cut by the surface's edge shows no side there.
   void DrawInnerFrame(double x1, double y1, double x2, double y2, int inset, int thickness,
                       QRgb color);
+
+  // The device pixels that FillBox sets for the same corners, clipped to the image; empty when
+  // none of them lies on it.
+  QRect PixelBox(double x1, double y1, double x2, double y2) const;
 
   // A point in logical pixels of the client area to user units.
   QPointF ToUser(QPointF logical) const;

@@ -13,14 +13,14 @@ void DrawFieldCell(DrawingSurface& field, const Symbol& symbol, double left, dou
   field.DrawBox(left, top, left + 1, top + 1, kGridLineColor);
 }
 
-void PaintField(const Document& document, DrawingSurface& field) {
+std::optional<FieldCells> BeginFieldPainting(const Document& document, DrawingSurface& field) {
   const MatrixGeometry& geometry = document.Geometry();
   const int view_width = geometry.ViewWidth();
   const int view_height = geometry.ViewHeight();
   field.SetUserScale(view_width, view_height);
   field.ClearSurface();
   if (view_width <= 0 || view_height <= 0)
-    return;
+    return std::nullopt;
 
   // View cells beyond the matrix keep the background, so the loops end at its last column and
   // row; this also keeps a huge view size cheap.
@@ -29,16 +29,23 @@ void PaintField(const Document& document, DrawingSurface& field) {
   const int columns = std::min(view_width, geometry.Width() - first_column + 1);
   const int rows = std::min(view_height, geometry.Height() - first_row + 1);
   if (first_column < 1 || first_row < 1 || columns <= 0 || rows <= 0)
-    return;
+    return std::nullopt;
   const int layer = std::clamp(geometry.CurrentLayer(), 1, kMaxLayers);
+  return FieldCells{first_column, first_row, columns, rows, layer};
+}
+
+void PaintField(const Document& document, DrawingSurface& field) {
+  const std::optional<FieldCells> view = BeginFieldPainting(document, field);
+  if (!view)
+    return;
   const MatrixCells& cells = document.Cells();
   const SymbolTable& symbols = document.Symbols();
 
   // Column by column, each from the top: a cell's fill covers the shared edge of the cells
   // above and to its left, and its outline draws that edge again.
-  for (int i = 0; i < columns; ++i) {
-    for (int j = 0; j < rows; ++j) {
-      const uint8_t code = cells.At(first_column + i, first_row + j, layer);
+  for (int i = 0; i < view->columns; ++i) {
+    for (int j = 0; j < view->rows; ++j) {
+      const uint8_t code = cells.At(view->first_column + i, view->first_row + j, view->layer);
       DrawFieldCell(field, symbols.Shapes(code), i, j);
     }
   }

@@ -1,6 +1,10 @@
 #include "overview_picture.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "color_table.h"
+#include "layers_beneath.h"
 
 namespace kletko {
 
@@ -10,6 +14,20 @@ namespace {
 // pixel whose nearest-cell sample falls on it.
 int FirstPixel(int index, int cells, int pixels) {
   return static_cast<int>((static_cast<qint64>(index) * pixels + cells - 1) / cells);
+}
+
+// The cells that pixel `pixel` stands for: from the cell it samples to the one before the next
+// pixel's; at least the cell it samples.
+int SpanEnd(const std::vector<int>& cell_of_pixel, int pixel, int cells) {
+  const int next =
+      pixel + 1 < static_cast<int>(cell_of_pixel.size()) ? cell_of_pixel[pixel + 1] : cells;
+  return std::max(cell_of_pixel[pixel] + 1, next);
+}
+
+constexpr QRgb kHighlightColour = kColorTable[15];
+
+constexpr QRgb Quartered(QRgb color) {
+  return qRgb(qRed(color) / 4, qGreen(color) / 4, qBlue(color) / 4);
 }
 
 std::vector<int> CellOfPixel(int cells, int pixels) {
@@ -29,6 +47,25 @@ void OverviewPicture::SetArea(QSize area) {
   area_ = area;
   change_count_ = ~quint64{0};
   width_ = -1;  // laid out anew at the next Follow
+}
+
+void OverviewPicture::SetLayersBeneath(bool shown) {
+  if (shown != beneath_) {
+    beneath_ = shown;
+    ForceRedraw();
+  }
+}
+
+void OverviewPicture::SetHighlight(bool shown) {
+  if (shown != highlight_) {
+    highlight_ = shown;
+    ForceRedraw();
+  }
+}
+
+void OverviewPicture::ForceRedraw() {
+  change_count_ = ~quint64{0};
+  layer_ = -1;  // redrawn whole at the next Follow
 }
 
 void OverviewPicture::Layout(int width, int height) {
@@ -65,6 +102,7 @@ QRegion OverviewPicture::Follow(const Document& document) {
   const bool new_colours = document.ShapesChangeCount() != shapes_count_;
   if (new_colours) {
     colours_ = AverageCodeColours(document.Symbols());
+    covers_ = AverageSymbolCovers(document.Symbols());
     shapes_count_ = document.ShapesChangeCount();
   }
   const bool new_layout = geometry.Width() != width_ || geometry.Height() != height_;
@@ -72,10 +110,12 @@ QRegion OverviewPicture::Follow(const Document& document) {
     Layout(geometry.Width(), geometry.Height());
   const ChangedAreaLog& log = document.ChangedAreas();
   QRegion changed;
-  bool everything = new_layout || new_colours || geometry.CurrentLayer() != layer_;
+  bool everything = new_layout || new_colours || geometry.CurrentLayer() != layer_ ||
+                    (highlight_ && document.SelectedCode() != highlighted_code_);
   if (!everything) {
+    // With the layers beneath in sight, a change below the current layer shows through.
     everything = !log.Since(areas_seen_, [&](const ChangedArea& area) {
-      if (area.layer == layer_)
+      if (area.layer == layer_ || (beneath_ && area.layer < layer_))
         changed += RedrawCells(document, area.cells);
     });
   }
@@ -83,6 +123,7 @@ QRegion OverviewPicture::Follow(const Document& document) {
   if (!everything)
     return changed;
   layer_ = geometry.CurrentLayer();
+  highlighted_code_ = document.SelectedCode();
   RedrawAll(document);
   return QRegion(image_.rect());
 }
@@ -97,18 +138,64 @@ QRect OverviewPicture::RedrawCells(const Document& document, const CellRect& cel
   if (shown.IsEmpty() || picture_width_ == 0 || picture_height_ == 0 || layer_ < 1 ||
       layer_ > kMaxLayers)
     return {};
-  const int x0 = FirstPixel(shown.left - 1, width_, picture_width_);
+  int x0 = FirstPixel(shown.left - 1, width_, picture_width_);
   const int x1 = FirstPixel(shown.Right(), width_, picture_width_);
-  const int y0 = FirstPixel(shown.top - 1, height_, picture_height_);
+  int y0 = FirstPixel(shown.top - 1, height_, picture_height_);
   const int y1 = FirstPixel(shown.Bottom(), height_, picture_height_);
+  if (highlight_) {
+    // A pixel stands for the cells up to the next pixel's, so the pixel before the first cell's
+    // own pixels may stand for it too.
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+  }
   const MatrixCells& store = document.Cells();
   for (int y = y0; y < y1; ++y) {
-    const uint8_t* codes = store.Row(row_of_pixel_[y] + 1, layer_);
+    const int row = row_of_pixel_[y] + 1;
+    const uint8_t* codes = store.Row(row, layer_);
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(origin_.y() + y)) + origin_.x();
-    for (int x = x0; x < x1; ++x)
-      line[x] = colours_[codes[column_of_pixel_[x]]];
+    if (!beneath_ && !highlight_) {
+      for (int x = x0; x < x1; ++x)
+        line[x] = colours_[codes[column_of_pixel_[x]]];
+      continue;
+    }
+    const bool one_row = SpanEnd(row_of_pixel_, y, height_) == row;
+    for (int x = x0; x < x1; ++x) {
+      const int column = column_of_pixel_[x];
+      const QRgb colour = beneath_ ? CellColour(store, column + 1, row) : colours_[codes[column]];
+      if (!highlight_) {
+        line[x] = colour;
+        continue;
+      }
+      const bool holds = one_row && SpanEnd(column_of_pixel_, x, width_) == column + 1
+                             ? codes[column] == highlighted_code_
+                             : StandsForCode(store, x, y, highlighted_code_);
+      line[x] = holds ? kHighlightColour : Quartered(colour);
+    }
   }
   return QRect(origin_.x() + x0, origin_.y() + y0, x1 - x0, y1 - y0);
+}
+
+QRgb OverviewPicture::CellColour(const MatrixCells& store, int column, int row) const {
+  const uint8_t code = store.At(column, row, layer_);
+  if (!beneath_)
+    return colours_[code];
+  const std::optional<uint8_t> beneath = CodeBeneath(store, column, row, layer_);
+  if (!beneath)
+    return colours_[code];
+  const QRgb ground = Dimmed(colours_[*beneath]);
+  return code == 0 ? ground : ColourOver(covers_[code], ground);
+}
+
+bool OverviewPicture::StandsForCode(const MatrixCells& store, int x, int y, uint8_t code) const {
+  const int first_column = column_of_pixel_[x];
+  const int columns = SpanEnd(column_of_pixel_, x, width_) - first_column;
+  const int end_row = SpanEnd(row_of_pixel_, y, height_);
+  for (int row = row_of_pixel_[y]; row < end_row; ++row) {
+    const uint8_t* codes = store.Row(row + 1, layer_) + first_column;
+    if (std::memchr(codes, code, static_cast<size_t>(columns)) != nullptr)
+      return true;
+  }
+  return false;
 }
 
 QRect OverviewPicture::PixelsOf(const CellRect& cells) const {

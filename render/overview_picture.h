@@ -16,13 +16,24 @@ namespace kletko {
 // The current layer of the whole matrix as a picture of one colour a cell, centred in an area of
 // pixels: one pixel a cell when the matrix fits, scaled down to fit otherwise, scaled up by whole
 // pixels when it is small. It follows a document by redrawing only the cells that changed; new
-// dimensions, another layer or changed symbols redraw it whole.
+// dimensions, another layer, changed symbols or options redraw it whole.
+//
+// With the layers beneath in sight, a cell for which CodeBeneath gives a code shows that code's
+// colour dimmed, with its own symbol's colour over it (ColourOver) when its code is not 0.
+// Highlighting shows in white every pixel that stands for a cell of the selected code (scaled
+// down, a pixel stands for every cell nearest to it), and every other pixel at a quarter of its
+// brightness.
 class OverviewPicture {
  public:
   explicit OverviewPicture(QRgb background);
 
   // The pixels available. A new size redraws the picture at the next Follow.
   void SetArea(QSize area);
+  // The options take effect at the next Follow.
+  void SetLayersBeneath(bool shown);
+  bool LayersBeneath() const { return beneath_; }
+  void SetHighlight(bool shown);
+  bool Highlight() const { return highlight_; }
   // Brings the picture up to date with the document; returns the pixels of Image() that
   // changed, empty when nothing did.
   QRegion Follow(const Document& document);
@@ -38,21 +49,32 @@ class OverviewPicture {
   std::optional<QPoint> CellAt(QPoint pixel) const;
   // The colours the codes are drawn in.
   const CodeColours& Colours() const { return colours_; }
+  // Where each code's symbol draws, for the colours over the layers beneath.
+  const SymbolCovers& Covers() const { return covers_; }
 
  private:
   void Layout(int width, int height);
   void RedrawAll(const Document& document);
   // Redraws the pixels of the cells given; returns those pixels.
   QRect RedrawCells(const Document& document, const CellRect& cells);
+  // The colour of one cell of the current layer, before any highlighting.
+  QRgb CellColour(const MatrixCells& store, int column, int row) const;
+  // Whether any cell that pixel (x, y) of the picture stands for holds the code.
+  bool StandsForCode(const MatrixCells& store, int x, int y, uint8_t code) const;
+  void ForceRedraw();
 
   QRgb background_;
   QSize area_;
   QImage image_;
   CodeColours colours_{};
+  SymbolCovers covers_{};
+  bool beneath_ = false;
+  bool highlight_ = false;
   // What the picture shows.
   int width_ = -1;
   int height_ = -1;
   int layer_ = -1;
+  uint8_t highlighted_code_ = 0;
   quint64 shapes_count_ = ~quint64{0};
   quint64 change_count_ = ~quint64{0};
   uint64_t areas_seen_ = 0;

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "area_operations.h"
 #include "color_table.h"
+#include "layers_beneath.h"
 #include "symbol_builder.h"
 
 namespace kletko {
@@ -190,6 +192,165 @@ TEST(OverviewPictureTest, CatchesUpAfterManyChanges) {
     picture.Follow(document);
     OverviewPicture fresh(kBackground);
     fresh.SetArea(QSize(100, 100));
+    fresh.Follow(document);
+    EXPECT_EQ(picture.Image(), fresh.Image());
+  }
+}
+
+// With the layers beneath in sight, one pixel a cell on three layers: a code 0 shows the dimmed
+// colour of the nearest code below, another code its symbol's cover over that; layer 1 and cells
+// of 0 everywhere keep their colours, and the option off brings back the same picture.
+TEST(OverviewPictureTest, ShowsTheLayersBeneathWhenAsked) {
+  Document document;
+  document.SetShapes(3, MakeSymbol({Element(kFilledBox, 12, 0, 0, 255, 255)}));
+  document.SetShapes(5, MakeSymbol({Element(kFilledBox, 14, 0, 0, 255, 255)}));
+  document.SetShapes(9, MakeSymbol({Element(kFilledBox, 10, 0, 0, 255, 127)}));
+  MatrixGeometry& geometry = document.Geometry();
+  geometry.SetWidth(6);
+  geometry.SetHeight(1);
+  geometry.SetLayerCount(3);
+  struct Cell {
+    std::array<uint8_t, 3> codes;  // layers 1 to 3
+    int beneath;                   // the code shown dimmed on layer 3, -1 for none
+  };
+  const Cell cells[] = {
+      {{3, 0, 0}, 3},  {{3, 5, 0}, 5}, {{3, 0, 9}, 3},
+      {{0, 0, 0}, -1}, {{0, 0, 9}, 0}, {{0, 5, 5}, 5},
+  };
+  for (int column = 1; column <= 6; ++column) {
+    for (int layer = 1; layer <= 3; ++layer)
+      document.SetCell(column, 1, layer, cells[column - 1].codes[layer - 1]);
+  }
+  OverviewPicture picture(kBackground);
+  picture.SetArea(QSize(6, 1));
+  picture.Follow(document);
+  const QImage layer1 = picture.Image().copy();
+  geometry.SetCurrentLayer(3);
+  picture.Follow(document);
+  const QImage alone = picture.Image().copy();
+
+  picture.SetLayersBeneath(true);
+  EXPECT_EQ(picture.Follow(document).boundingRect(), QRect(0, 0, 6, 1));
+  const CodeColours& colours = picture.Colours();
+  EXPECT_EQ(picture.Covers()[9].share, 128) << "the upper half of the cell";
+  EXPECT_EQ(picture.Covers()[9].colour, kColorTable[10]);
+  EXPECT_EQ(picture.Covers()[0].share, 0);
+  for (int column = 1; column <= 6; ++column) {
+    SCOPED_TRACE(column);
+    const Cell& cell = cells[column - 1];
+    const uint8_t code = cell.codes[2];
+    QRgb expected = colours[code];
+    if (cell.beneath >= 0) {
+      expected = Dimmed(colours[cell.beneath]);
+      if (code != 0)
+        expected = ColourOver(picture.Covers()[code], expected);
+    }
+    EXPECT_EQ(picture.Image().pixel(column - 1, 0), expected);
+  }
+  // Half green over dimmed red: the mean of the two.
+  const QRgb half = picture.Image().pixel(2, 0);
+  EXPECT_EQ(half,
+            qRgb((qRed(Dimmed(colours[3])) + 1) / 2, (255 + qGreen(Dimmed(colours[3])) + 1) / 2,
+                 (qBlue(Dimmed(colours[3])) + 1) / 2));
+
+  geometry.SetCurrentLayer(1);
+  picture.Follow(document);
+  EXPECT_EQ(picture.Image(), layer1) << "layer 1 as without the option";
+  geometry.SetCurrentLayer(3);
+  picture.SetLayersBeneath(false);
+  picture.Follow(document);
+  EXPECT_EQ(picture.Image(), alone) << "the option off";
+}
+
+// Highlighting: white where the selected code stands, everything else at a quarter of its
+// colour; it follows the selected code and changes, and off it gives back the same picture.
+TEST(OverviewPictureTest, HighlightsTheSelectedCode) {
+  Document document;
+  DrawScene(document, 20, 20);
+  OverviewPicture picture(kBackground);
+  picture.SetArea(QSize(20, 20));
+  picture.Follow(document);
+  const QImage plain = picture.Image().copy();
+  document.SetSelectedCode(7);
+  picture.SetHighlight(true);
+  picture.Follow(document);
+  const auto expect_highlight = [&](uint8_t code) {
+    int wrong = 0;
+    for (int row = 1; row <= 20; ++row) {
+      for (int column = 1; column <= 20; ++column) {
+        const QRgb colour = ColourOfCell(picture, document, column, row);
+        const uint8_t here = document.Cells().At(column, row, 1);
+        const QRgb expected = here == code
+                                  ? qRgb(255, 255, 255)
+                                  : qRgb(qRed(colour) / 4, qGreen(colour) / 4, qBlue(colour) / 4);
+        wrong += picture.Image().pixel(column - 1, row - 1) != expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "code " << int(code);
+  };
+  expect_highlight(7);
+  document.SetSelectedCode(8);
+  EXPECT_FALSE(picture.Follow(document).isEmpty());
+  expect_highlight(8);
+  document.SetCell(4, 4, 1, 8);
+  EXPECT_EQ(picture.Follow(document).boundingRect(), QRect(2, 2, 2, 2));
+  expect_highlight(8);
+  picture.SetHighlight(false);
+  picture.Follow(document);
+  document.SetCell(4, 4, 1, 12);  // back to what the scene had there
+  picture.Follow(document);
+  EXPECT_EQ(picture.Image(), plain);
+}
+
+// Scaled down, a pixel stands for every cell nearest to it: a lone cell of the code shows,
+// though the pixel's colour comes from another cell; changes find the pixels that stand for
+// them. Checked against fresh drawings with the highlight and the layers beneath.
+TEST(OverviewPictureTest, HighlightScaledDownShowsEveryCellOfTheCode) {
+  Document document;
+  DrawScene(document, 1000, 1000);
+  document.Geometry().SetLayerCount(3);
+  document.SetSelectedCode(200);
+  // Pixel 150 samples cell 501 and pixel 151 cell 504: cells 502 and 503 have no pixel of their
+  // own and pixel 150 stands for them.
+  document.SetCell(502, 503, 1, 200);
+  OverviewPicture picture(kBackground);
+  picture.SetArea(QSize(300, 300));
+  picture.SetHighlight(true);
+  picture.Follow(document);
+  const auto white_pixels = [&] {
+    std::vector<QPoint> found;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        if (picture.Image().pixel(x, y) == qRgb(255, 255, 255))
+          found.push_back(QPoint(x, y));
+      }
+    }
+    return found;
+  };
+  ASSERT_EQ(white_pixels(), std::vector<QPoint>{QPoint(150, 150)});
+  EXPECT_EQ(picture.CellAt(QPoint(150, 150)), QPoint(501, 501));
+
+  const std::vector<std::function<void(Document&)>> changes = {
+      [](Document& d) { d.SetCell(1000, 1000, 1, 200); },
+      [](Document& d) { d.SetCell(2, 1, 1, 200); },
+      [](Document& d) { d.SetCell(502, 503, 1, 3); },
+      [](Document& d) {
+        FillRectangle(d, 1, {100, 100, 7, 5}, 200);
+      },
+      [](Document& d) { d.Geometry().SetCurrentLayer(2); },
+      [](Document& d) { d.SetCell(301, 301, 2, 0); },
+      [](Document& d) { d.SetCell(301, 301, 1, 9); },  // beneath: shows through
+      [](Document& d) { d.SetCell(299, 301, 2, 200); },
+  };
+  picture.SetLayersBeneath(true);
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i](document);
+    picture.Follow(document);
+    OverviewPicture fresh(kBackground);
+    fresh.SetArea(QSize(300, 300));
+    fresh.SetHighlight(true);
+    fresh.SetLayersBeneath(true);
     fresh.Follow(document);
     EXPECT_EQ(picture.Image(), fresh.Image());
   }

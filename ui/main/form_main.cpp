@@ -81,6 +81,7 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   ConnectHistory();
   BuildMainMenus(*menuBar(), *this, [this](MainCommand command) { RunCommand(command); });
   BuildMainToolbar(*toolbar_, [this](const QString& key) { DispatchToolbarKey(key); });
+  ShowLayersBeneath(ReadLayersBeneath(settings_));
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
   move(ReadWindowPosition(settings_));
   StartUp();
@@ -230,7 +231,10 @@ bool FormMain::Tick() {
   if (painted_once_ && !refitted && change_count == painted_change_count_ &&
       overlay_count == painted_overlay_count_)
     return false;
-  PaintField(document_, field_->Surface());
+  if (layers_beneath_)
+    beneath_painter_.Paint(document_, field_->Surface());
+  else
+    PaintField(document_, field_->Surface());
   PaintFieldOverlay(gestures_.Overlay(), document_.Geometry(), field_->Surface());
   PaintBlockOverlay();
   field_->ShowSurface();

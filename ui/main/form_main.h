@@ -11,6 +11,7 @@
 #include "field_gestures.h"
 #include "floating_block_painting.h"
 #include "history.h"
+#include "layers_beneath.h"
 #include "main_commands.h"
 #include "stroke_recorder.h"
 #include "user_dialogs.h"
@@ -70,6 +71,8 @@ class FormMain : public QMainWindow {
   QWidget* HelpWindow() const { return help_window_; }
   // The undo history of the document.
   const History& UndoHistory() const { return history_; }
+  // Whether the field and the overview show the layers beneath the current one.
+  bool LayersBeneathShown() const { return layers_beneath_; }
 
   // The redraw tick: repaints the field when the document or the field's size changed since
   // the last paint. Returns whether it painted.
@@ -132,6 +135,7 @@ class FormMain : public QMainWindow {
   void OpenModal(QDialog* dialog);
   void ShowHelp();
   void ShowOverview();
+  void ShowLayersBeneath(bool shown);
   void CentreViewOn(int column, int row);
   void AfterSymbolStored();
   void MarkModified();
@@ -145,6 +149,8 @@ class FormMain : public QMainWindow {
   History history_;
   StrokeRecorder stroke_;
   FloatingBlockPainter floating_painter_;
+  LayersBeneathPainter beneath_painter_;
+  bool layers_beneath_ = false;
   QString readout_;
   quint64 shown_block_changes_ = 0;
 

@@ -1,7 +1,9 @@
 // The main window's commands and its closing sequence.
+#include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -98,6 +100,10 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::Overview:
       ShowOverview();
       break;
+    case MainCommand::LayersBeneath:
+      ShowLayersBeneath(!layers_beneath_);
+      WriteLayersBeneath(settings_, layers_beneath_);
+      break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(
           tool_edit_, document_, [this] { AfterSymbolStored(); }, nullptr, &history_);
@@ -170,8 +176,19 @@ void FormMain::ShowOverview() {
         document_, settings_, [this](int column, int row) { CentreViewOn(column, row); }, this);
     // The menus' shortcuts (undo, save, F6...) act while the overview is the active window too.
     overview_->addActions(actions());
+    overview_->SetLayersBeneath(layers_beneath_);
   }
   overview_->ShowInFront();
+}
+
+// The option's menu item, the field at the next tick and the overview follow it.
+void FormMain::ShowLayersBeneath(bool shown) {
+  layers_beneath_ = shown;
+  if (auto* item = menuBar()->findChild<QAction*>(QStringLiteral("MatrixLayersBeneath")))
+    item->setChecked(shown);
+  painted_once_ = false;
+  if (overview_ != nullptr)
+    overview_->SetLayersBeneath(shown);
 }
 
 // Through the scroll bars, which keep the view within the matrix.

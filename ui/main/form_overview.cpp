@@ -72,6 +72,11 @@ void FormOverview::Follow() {
   }
 }
 
+void FormOverview::SetLayersBeneath(bool shown) {
+  picture_.SetLayersBeneath(shown);
+  Follow();
+}
+
 QRect FormOverview::CurrentOutline() const {
   const MatrixGeometry& geometry = document_.Geometry();
   const CellRect view{geometry.FirstColumn(), geometry.FirstRow(), geometry.ViewWidth(),
@@ -116,6 +121,12 @@ void FormOverview::CentreViewAt(QPoint pixel) {
 
 void FormOverview::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
+  const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+  if (key == Qt::Key_H && plain) {
+    picture_.SetHighlight(!picture_.Highlight());
+    Follow();
+    return;
+  }
   if (key != Qt::Key_PageUp && key != Qt::Key_PageDown) {
     QWidget::keyPressEvent(event);
     return;

@@ -13,8 +13,9 @@ namespace kletko {
 
 // "Обзор уровня": a window of its own that shows the current layer of the whole matrix, one
 // colour a code, with the field's view as an outline. A press or drag centres the field's view
-// on the pointer; Page Up and Page Down change the layer. It keeps its place and size between
-// runs. The owner calls Follow at each tick; nothing is drawn while nothing changed.
+// on the pointer; Page Up and Page Down change the layer; H shows where the selected code stands
+// and H again goes back. It keeps its place and size between runs. The owner calls Follow at
+// each tick; nothing is drawn while nothing changed.
 class FormOverview : public QWidget {
   Q_OBJECT
 
@@ -27,6 +28,8 @@ class FormOverview : public QWidget {
   void Follow();
   // Shows the window, restored to its kept place the first time, and brings it to the front.
   void ShowInFront();
+  // Shows the layers beneath the current one, as the field does with the option on.
+  void SetLayersBeneath(bool shown);
 
   const OverviewPicture& Picture() const { return picture_; }
   // Where the view's outline is drawn, in the window's pixels.

@@ -22,6 +22,7 @@ enum class MainCommand {
   SaveToBinaryFile,
   CodeIntoText,
   Overview,
+  LayersBeneath,
   SymbolEditor,
   ClearAllSymbols,
   LoadSymbols,

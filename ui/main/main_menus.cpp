@@ -47,6 +47,7 @@ const std::vector<MenuEntry>& MainMenuTree() {
            {"MatrixCoding", "&Кодировать в текст", "F5", C::CodeIntoText},
            {"mnuMatrixBar1", "-", "", {}},
            {"MatrixOverview", "&Обзор уровня", "F6", C::Overview},
+           {"MatrixLayersBeneath", "&Нижние слои", "Ctrl+L", C::LayersBeneath, "", true},
        }},
       {"ToolsMenu",
        "&Условные обозначения",
@@ -78,6 +79,7 @@ QAction* MakeItem(QMenu& menu, QWidget& window, const MenuItemEntry& item,
   const QString caption = QString::fromUtf8(item.caption);
   QAction* action = caption == QLatin1String("-") ? menu.addSeparator() : menu.addAction(caption);
   action->setObjectName(QString::fromUtf8(item.name));
+  action->setCheckable(item.checkable);
   QList<QKeySequence> shortcuts;
   for (const char* shortcut : {item.shortcut, item.second_shortcut}) {
     if (*shortcut != '\0')

@@ -18,6 +18,7 @@ struct MenuItemEntry {
   const char* shortcut;  // empty for none
   std::optional<MainCommand> command;
   const char* second_shortcut = "";  // empty for none
+  bool checkable = false;            // an option that the item turns on and off
 };
 
 struct MenuEntry {

@@ -53,4 +53,13 @@ void WriteOverviewShown(QSettings& settings, bool shown) {
                     shown ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+bool ReadLayersBeneath(QSettings& settings) {
+  return settings.value(QStringLiteral("Field/LayersBeneath")).toString() == QLatin1String("1");
+}
+
+void WriteLayersBeneath(QSettings& settings, bool shown) {
+  settings.setValue(QStringLiteral("Field/LayersBeneath"),
+                    shown ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 }  // namespace kletko

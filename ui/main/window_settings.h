@@ -22,4 +22,8 @@ void WriteWindowPlacement(QSettings& settings, const QRect& frame);
 bool ReadOverviewShown(QSettings& settings);
 void WriteOverviewShown(QSettings& settings, bool shown);
 
+// Whether the field shows the layers beneath the current one: "Field/LayersBeneath".
+bool ReadLayersBeneath(QSettings& settings);
+void WriteLayersBeneath(QSettings& settings, bool shown);
+
 }  // namespace kletko

@@ -15,5 +15,6 @@ std::unique_ptr<QObject> MakeHistoryTests();
 std::unique_ptr<QObject> MakeGestureTests();
 std::unique_ptr<QObject> MakeBlockTests();
 std::unique_ptr<QObject> MakeOverviewTests();
+std::unique_ptr<QObject> MakeLayersBeneathTests();
 
 }  // namespace kletko::testing
