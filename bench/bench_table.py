@@ -293,7 +293,9 @@ def overview_rows(results, process):
             ("the overview drawn whole for 1000 x 1000", "BM_OverviewDrawnWhole", 10),
             ("the overview after a paint stroke of 50 cells", "BM_OverviewAfterStrokeOf50Cells",
              0.5),
-            ("the overview after a whole-layer fill", "BM_OverviewAfterWholeLayerFill", 10)):
+            ("the overview after a whole-layer fill", "BM_OverviewAfterWholeLayerFill", 10),
+            ("the overview's highlight of a code on 1000 x 1000", "BM_OverviewHighlightOfACode",
+             10)):
         rows.append([label, ms(overview[name]), "none", "", f"<= {limit} ms",
                      "pass" if overview[name] <= limit else "miss"])
     idle = process["idle_with_overview_cpu_percent"]
@@ -335,6 +337,10 @@ def main():
                   render["BM_PaintField_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
         ratio_row("PaintTools, 256 cells with 20 shapes", render["BM_PaintTools"],
                   render["BM_PaintTools_QPainterReference"], 1 / 3, "<= 1/3 of plain QPainter"),
+        ratio_row("field repaint with the layers beneath, 40 x 30 cells, 3 layers, 20 shapes a "
+                  "code", render["BM_PaintFieldWithLayersBeneath"],
+                  render["BM_PaintFieldWithLayersBeneath_Reference"], 2,
+                  "<= 2x the same repaint without them"),
         ratio_row("a layer of the largest matrix drawn as png --cell 4 draws it, without the PNG "
                   "encoding (4000x4000 px)", layer_picture["BM_LayerPicture"],
                   layer_picture["BM_LayerPicture_Reference"], 10,

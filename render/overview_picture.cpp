@@ -26,8 +26,9 @@ int SpanEnd(const std::vector<int>& cell_of_pixel, int pixel, int cells) {
 
 constexpr QRgb kHighlightColour = kColorTable[15];
 
+// Each channel a quarter, opaque.
 constexpr QRgb Quartered(QRgb color) {
-  return qRgb(qRed(color) / 4, qGreen(color) / 4, qBlue(color) / 4);
+  return ((color >> 2) & 0x003F3F3Fu) | 0xFF000000u;
 }
 
 std::vector<int> CellOfPixel(int cells, int pixels) {
@@ -149,27 +150,25 @@ QRect OverviewPicture::RedrawCells(const Document& document, const CellRect& cel
     y0 = std::max(0, y0 - 1);
   }
   const MatrixCells& store = document.Cells();
+  // Not scaled down, every pixel stands for the one cell it samples.
+  const bool own_cells = picture_width_ >= width_ && picture_height_ >= height_;
   for (int y = y0; y < y1; ++y) {
     const int row = row_of_pixel_[y] + 1;
     const uint8_t* codes = store.Row(row, layer_);
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(origin_.y() + y)) + origin_.x();
-    if (!beneath_ && !highlight_) {
+    if (beneath_) {
+      for (int x = x0; x < x1; ++x)
+        line[x] = CellColour(store, column_of_pixel_[x] + 1, row);
+    } else {
       for (int x = x0; x < x1; ++x)
         line[x] = colours_[codes[column_of_pixel_[x]]];
-      continue;
     }
-    const bool one_row = SpanEnd(row_of_pixel_, y, height_) == row;
+    if (!highlight_)
+      continue;
     for (int x = x0; x < x1; ++x) {
-      const int column = column_of_pixel_[x];
-      const QRgb colour = beneath_ ? CellColour(store, column + 1, row) : colours_[codes[column]];
-      if (!highlight_) {
-        line[x] = colour;
-        continue;
-      }
-      const bool holds = one_row && SpanEnd(column_of_pixel_, x, width_) == column + 1
-                             ? codes[column] == highlighted_code_
-                             : StandsForCode(store, x, y, highlighted_code_);
-      line[x] = holds ? kHighlightColour : Quartered(colour);
+      const bool holds = own_cells ? codes[column_of_pixel_[x]] == highlighted_code_
+                                   : StandsForCode(store, x, y, highlighted_code_);
+      line[x] = holds ? kHighlightColour : Quartered(line[x]);
     }
   }
   return QRect(origin_.x() + x0, origin_.y() + y0, x1 - x0, y1 - y0);

@@ -1,7 +1,7 @@
 // The overview of a 1000 x 1000 layer whose codes all have twenty shapes, one pixel a cell:
-// drawn whole, after a paint stroke of 50 cells and after a fill of the whole layer. Each
-// includes showing the changed pixels as the window does, by painting the picture clipped to
-// them onto a surface of its size.
+// drawn whole, after a paint stroke of 50 cells, after a fill of the whole layer and with a code
+// highlighted. Each includes showing the changed pixels as the window does, by painting the
+// picture clipped to them onto a surface of its size.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -81,6 +81,19 @@ void BM_OverviewAfterWholeLayerFill(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OverviewAfterWholeLayerFill)->Unit(benchmark::kMillisecond);
+
+// H pressed in the overview, or another code selected while it is on: the whole picture anew
+// with the code's cells in white.
+void BM_OverviewHighlightOfACode(benchmark::State& state) {
+  Scene scene;
+  scene.picture.SetHighlight(true);
+  uint8_t code = 0;
+  for (auto _ : state) {
+    scene.document.SetSelectedCode(code++);
+    scene.Show(scene.picture.Follow(scene.document));
+  }
+}
+BENCHMARK(BM_OverviewHighlightOfACode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kletko

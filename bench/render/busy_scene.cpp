@@ -36,4 +36,18 @@ void MakeBusyField(Document& document) {
   }
 }
 
+void MakeBusyLayeredField(Document& document) {
+  MakeBusyField(document);
+  document.Geometry().SetLayerCount(3);
+  for (int layer = 2; layer <= 3; ++layer) {
+    for (int column = 1; column <= 100; ++column) {
+      for (int row = 1; row <= 100; ++row) {
+        const int value = (column * 13 + row * 7 * layer) % 256;
+        document.SetCell(column, row, layer, static_cast<uint8_t>(value % 3 == 0 ? 0 : value));
+      }
+    }
+  }
+  document.Geometry().SetCurrentLayer(3);
+}
+
 }  // namespace kletko

@@ -11,4 +11,8 @@ void FillBusySymbols(Document& document);
 // symbols.
 void MakeBusyField(Document& document);
 
+// The same view on layer 3 of three layers of varied codes, where a third of the cells of
+// layers 2 and 3 hold 0, so layer 1 or 2 shows beneath many of them.
+void MakeBusyLayeredField(Document& document);
+
 }  // namespace kletko

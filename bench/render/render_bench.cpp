@@ -5,6 +5,7 @@
 #include "busy_scene.h"
 #include "field_overlay_painting.h"
 #include "field_painting.h"
+#include "layers_beneath.h"
 #include "palette_painting.h"
 #include "qpainter_reference.h"
 
@@ -53,6 +54,40 @@ void BM_PaintFieldWithOutline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintFieldWithOutline)->Unit(benchmark::kMicrosecond);
+
+const Document& BusyLayeredDocument() {
+  static Document* document = [] {
+    auto* made = new Document;
+    MakeBusyLayeredField(*made);
+    return made;
+  }();
+  return *document;
+}
+
+// The repaint of layer 3 with the layers beneath in sight, the painter kept between repaints as
+// the main window keeps it; against the repaint of the same view without them.
+void BM_PaintFieldWithLayersBeneath(benchmark::State& state) {
+  const Document& document = BusyLayeredDocument();
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  LayersBeneathPainter painter;
+  for (auto _ : state) {
+    painter.Paint(document, field);
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintFieldWithLayersBeneath)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintFieldWithLayersBeneath_Reference(benchmark::State& state) {
+  const Document& document = BusyLayeredDocument();
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  for (auto _ : state) {
+    PaintField(document, field);
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintFieldWithLayersBeneath_Reference)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintField_QPainterReference(benchmark::State& state) {
   const Document& document = BusyDocument();

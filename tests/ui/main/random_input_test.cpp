@@ -3,7 +3,8 @@
 // picks), wheel turns of every size with and without Shift and Ctrl, keys with and without Ctrl,
 // scroll-bar moves, resizes down to 0 x 0, and every command with random answers and file names,
 // good, broken or missing, the block commands with tables of numbers good and bad on the
-// clipboard, the overview window, which after each tick must show what a fresh drawing shows;
+// clipboard, the overview window, which after each tick must show what a fresh drawing shows,
+// with the layers beneath turned on and off and its highlight (H) now and then;
 // every dialog that opens gets a burst of random input of its own
 // before it is left. After each step the document and the window must still agree and stay
 // within the store; at the end undoing everything brings back the document where its history
@@ -225,8 +226,12 @@ class RandomUser {
     if (overview_checked_ || overview == nullptr || !overview->isVisible())
       return {};
     overview_checked_ = true;
+    if (overview->Picture().LayersBeneath() != f_.window->LayersBeneathShown())
+      return QStringLiteral("the overview and the field differ about the layers beneath");
     OverviewPicture fresh(qRgb(0x80, 0x80, 0x80));
     fresh.SetArea(overview->Picture().Image().size());
+    fresh.SetLayersBeneath(overview->Picture().LayersBeneath());
+    fresh.SetHighlight(overview->Picture().Highlight());
     fresh.Follow(f_.document);
     if (fresh.Image() != overview->Picture().Image())
       return QStringLiteral("the overview differs from a fresh drawing after a tick");
@@ -371,6 +376,12 @@ class RandomUser {
         Qt::Key_Tab,      Qt::Key_0,     Qt::Key_9,     Qt::Key_A,         Qt::Key_Z,
         Qt::Key_F1,       Qt::Key_F5,    Qt::Key_Shift, Qt::Key_Backspace, Qt::Key_unknown,
         Qt::Key_Equal,    Qt::Key_S,     Qt::Key_S,     Qt::Key_X,         Qt::Key_Y};
+    // H in the overview highlights the selected code there, or stops.
+    FormOverview* overview = f_.window->Overview();
+    if (overview != nullptr && overview->isVisible() && Below(6) == 0) {
+      SendKey(overview, Qt::Key_H);
+      return QStringLiteral("H on the overview");
+    }
     QWidget* target = Below(5) == 0 ? static_cast<QWidget*>(f_.window.get()) : AnyView();
     // Ctrl with Plus or Minus zooms; with the arrows it is ignored.
     SendKey(target, keys[Below(std::size(keys))],
@@ -468,7 +479,8 @@ class RandomUser {
                                            MainCommand::SaveSymbols,
                                            MainCommand::Help,
                                            MainCommand::About,
-                                           MainCommand::Overview};
+                                           MainCommand::Overview,
+                                           MainCommand::LayersBeneath};
     const MainCommand command = commands[Below(std::size(commands))];
     ScriptAnswers();
     f_.window->RunCommand(command);
