@@ -36,7 +36,8 @@ TEST_F(StatsCommandTest, CountsEachCodeOfOneLayerOrOfAll) {
       for (qsizetype i = 0; i < cells.size(); ++i)
         cells[i] = static_cast<char>(i / 777 % 5 * 50);
     }
-    Write("m.mtx", MatrixFileBytes(size.width, size.height, size.layers, cells, Zeros(kShapeBlock)));
+    Write("m.mtx",
+          MatrixFileBytes(size.width, size.height, size.layers, cells, Zeros(kShapeBlock)));
 
     const CliRun all = Run({"stats", "@m.mtx"});
     EXPECT_EQ(all.exit_code, 0) << all.err.toStdString();
@@ -68,8 +69,7 @@ TEST_F(StatsCommandTest, ALayerBeyondTheMatrixIsAFailureAndABadOneIsBadUsage) {
     QStringList args;
     const char* problem;
   } cases[] = {
-      {{"stats", "@m.mtx", "--layer", "4"},
-       "bad layer \"4\": a whole number from 1 to 3 expected"},
+      {{"stats", "@m.mtx", "--layer", "4"}, "bad layer \"4\": a whole number from 1 to 3 expected"},
       {{"stats", "@m.mtx", "--layer"}, "the option \"--layer\" needs a value"},
       {{"stats", "@m.mtx", "--cell", "4"}, "\"stats\" does not take the option \"--cell\""},
       {{"stats"}, "wrong number of arguments for \"stats\""},
