@@ -20,6 +20,15 @@ struct FoundCell {
   bool operator==(const FoundCell&) const = default;
 };
 
+// A cell of the matrix with its layer.
+struct LayerCell {
+  int layer = 0;
+  int column = 0;
+  int row = 0;
+
+  bool operator==(const LayerCell&) const = default;
+};
+
 // The cell of `layer` that holds `code` next after `from` in row order (forward) or next before
 // it (backward), wrapping round at the end of the layer, so `from` itself comes last. A `from`
 // outside the matrix is taken as the nearest cell inside. Nothing when no cell of the layer

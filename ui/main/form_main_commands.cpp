@@ -26,6 +26,9 @@
 namespace kletko {
 
 void FormMain::RunCommand(MainCommand command) {
+  if (command != MainCommand::FindNext && command != MainCommand::FindPrevious &&
+      command != MainCommand::GoToCell)
+    ClearFoundMark();
   FinishStroke();
   RunCommandUnrecorded(command);
   SyncSavedState();
@@ -39,12 +42,14 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::New:
       if (NewCommand(document_, ui)) {
         history_.Clear();
+        last_found_.reset();
         gestures_.Blocks().ClearSelection();
       }
       break;
     case MainCommand::Open:
       if (OpenCommand(document_, ui)) {
         history_.Clear();
+        last_found_.reset();
         gestures_.Blocks().ClearSelection();
       }
       break;
@@ -78,6 +83,15 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::DeleteSelection:
       DeleteSelection();
       break;
+    case MainCommand::FindNext:
+      FindCell(FindDirection::Forward);
+      break;
+    case MainCommand::FindPrevious:
+      FindCell(FindDirection::Backward);
+      break;
+    case MainCommand::GoToCell:
+      GoToCell();
+      break;
     case MainCommand::Undo:
       history_.Undo();
       break;
@@ -97,6 +111,9 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
       break;
     case MainCommand::Overview:
       ShowOverview();
+      break;
+    case MainCommand::CodeCounts:
+      ShowCodeCounts();
       break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(

@@ -15,5 +15,7 @@ std::unique_ptr<QObject> MakeHistoryTests();
 std::unique_ptr<QObject> MakeGestureTests();
 std::unique_ptr<QObject> MakeBlockTests();
 std::unique_ptr<QObject> MakeOverviewTests();
+std::unique_ptr<QObject> MakeCodeCountsTests();
+std::unique_ptr<QObject> MakeFindTests();
 
 }  // namespace kletko::testing

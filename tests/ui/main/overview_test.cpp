@@ -73,7 +73,7 @@ class OverviewTests : public QObject {
     for (QAction* action : menu->actions())
       names << action->objectName();
     QCOMPARE(names, (QStringList{"OptionsSizeMap", "t4", "MatrixSaveToBinFile", "MatrixCoding",
-                                 "mnuMatrixBar1", "MatrixOverview"}));
+                                 "mnuMatrixBar1", "MatrixOverview", "MatrixCodeCounts"}));
     QVERIFY(menu->actions()[4]->isSeparator());
     QCOMPARE(menu->actions()[5]->text(), QStringLiteral("&Обзор уровня"));
 
