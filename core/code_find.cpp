@@ -53,15 +53,21 @@ class LayerCells {
     while (first <= last) {
       const int64_t row_end = std::min(last, (first / width_ + 1) * width_ - 1);
       const uint8_t* from = At(first);
-      count += static_cast<int>(std::count(from, from + (row_end - first + 1), code_));
+      // A 32-bit sum of comparisons, which the compiler turns into wide vector steps.
+      uint32_t in_row = 0;
+      for (int64_t i = 0, n = row_end - first + 1; i < n; ++i)
+        in_row += from[i] == code_;
+      count += static_cast<int>(in_row);
       first = row_end + 1;
     }
     return count;
   }
 
+  // One pass over the layer: the cells before the found one, then the rest.
   FoundCell Found(int64_t index) const {
-    return {static_cast<int>(index % width_) + 1, static_cast<int>(index / width_) + 1,
-            CountIn(0, index - 1) + 1, CountIn(0, size_ - 1)};
+    const int before = CountIn(0, index - 1);
+    return {static_cast<int>(index % width_) + 1, static_cast<int>(index / width_) + 1, before + 1,
+            before + CountIn(index, size_ - 1)};
   }
 
  private:
