@@ -9,8 +9,8 @@ in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, fr
 recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during a paint drag),
 tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
 and the clipboard), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
-(Google Benchmark: rectangles, flood fills and replaces) and overview.json (Google Benchmark:
-the overview window's picture).
+(Google Benchmark: rectangles, flood fills and replaces), overview.json (Google Benchmark:
+the overview window's picture) and counts.json (Google Benchmark: the code counts and F3).
 """
 import json
 import statistics
@@ -305,6 +305,22 @@ def overview_rows(results, process):
     return rows
 
 
+def counts_rows(results):
+    """The code counts of the largest matrix, and F3 over a whole layer."""
+    counts = medians(results / "counts.json")
+    rows = []
+    for label, name, limit in (
+            ("counting every code of the largest matrix from nothing",
+             "BM_CountEveryCodeFromNothing", 5),
+            ("the counts after a whole-layer fill", "BM_CountsAfterWholeLayerFill", 10),
+            ("the counts after a paint stroke of 50 cells", "BM_CountsAfterStrokeOf50Cells", 0.2),
+            ("F3 over a 1000 x 1000 layer whose only cell of the code is the last",
+             "BM_FindTheOnlyCellAtTheEnd", 2)):
+        rows.append([label, ms(counts[name]), "none", "", f"<= {limit} ms",
+                     "pass" if counts[name] <= limit else "miss"])
+    return rows
+
+
 def counters(path):
     """Median of every counter of every benchmark, keyed "name_counter"."""
     values = {}
@@ -353,6 +369,7 @@ def main():
         *block_rows(results),
         *area_rows(results, render),
         *overview_rows(results, process),
+        *counts_rows(results),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")

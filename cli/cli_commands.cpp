@@ -3,6 +3,7 @@
 #include "binary_export.h"
 #include "cli_files.h"
 #include "cli_texts.h"
+#include "code_counts.h"
 #include "document.h"
 #include "file_blocks.h"
 #include "matrix_file.h"
@@ -36,6 +37,24 @@ CliOutcome InfoCommand(const QString& matrix_path, QIODevice& out) {
                            .arg(geometry.Height())
                            .arg(geometry.LayerCount());
   return WriteToStandardOutput(out, line.toUtf8());
+}
+
+CliOutcome StatsCommand(const QString& matrix_path, std::optional<int> layer, QIODevice& out) {
+  Document document;
+  if (CliOutcome failure = LoadMatrix(matrix_path, document))
+    return failure;
+  const int layer_count = document.Geometry().LayerCount();
+  if (layer && *layer > layer_count) {
+    return CliFailure{matrix_path,
+                      QString::fromUtf8(texts::kNoSuchLayer).arg(layer_count).arg(*layer)};
+  }
+  const CodeTally counts = CountCodes(document, layer.value_or(0));
+  QByteArray lines;
+  for (int code = 0; code < kCodeCount; ++code) {
+    if (counts[code] > 0)
+      lines += QString::fromUtf8(texts::kStatsLine).arg(code).arg(counts[code]).toUtf8();
+  }
+  return WriteToStandardOutput(out, lines);
 }
 
 CliOutcome CodeCommand(const QString& matrix_path, QIODevice& out) {

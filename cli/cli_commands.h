@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <optional>
 
 #include "cli_dimensions.h"
 #include "cli_failure.h"
@@ -14,6 +15,9 @@ namespace kletko::cli {
 
 // Prints "WIDTH HEIGHT LAYERS" and a newline.
 CliOutcome InfoCommand(const QString& matrix_path, QIODevice& out);
+// Prints "CODE COUNT" for each code that cells inside the dimensions hold, codes ascending:
+// those of `layer`, or of every layer together when it is not given.
+CliOutcome StatsCommand(const QString& matrix_path, std::optional<int> layer, QIODevice& out);
 // Prints the digit text coding, byte for byte as the editor builds it.
 CliOutcome CodeCommand(const QString& matrix_path, QIODevice& out);
 // Writes the raw binary export of the matrix's cells.

@@ -29,6 +29,9 @@ inline constexpr char kUsage[] =
     "  kletkograf-cli from-tmx MAP.tmx OUT.mtx [SYMBOLS]\n"
     "                                    write a matrix file from a TMX map's first tile\n"
     "                                    layers; shapes from SYMBOLS or empty\n"
+    "  kletkograf-cli stats MATRIX [--layer N]\n"
+    "                                    print \"CODE COUNT\" for each code present, codes\n"
+    "                                    ascending, of layer N or of every layer together\n"
     "  kletkograf-cli --help             print this text\n"
     "  kletkograf-cli --version          print the version\n"
     "W and H are whole numbers 1..1000, L is 1..3. OUT \"-\" is standard output.\n"
@@ -154,5 +157,7 @@ inline constexpr char kStandardOutputPath[] = "-";
 
 // The output of `info`.
 inline constexpr char kInfoLine[] = "%1 %2 %3\n";
+// One line of the output of `stats`.
+inline constexpr char kStatsLine[] = "%1 %2\n";
 
 }  // namespace kletko::cli::texts

@@ -38,10 +38,12 @@ struct CommandEntry {
   std::function<CliOutcome(const Operands&)> run;
 };
 
-const std::array<CommandEntry, 9>& Commands() {
-  static const std::array<CommandEntry, 9> commands{{
+const std::array<CommandEntry, 10>& Commands() {
+  static const std::array<CommandEntry, 10> commands{{
       {"info", false, 1, 1, -1, kNoOptions, nullptr,
        [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
+      {"stats", false, 1, 1, -1, kTakesLayer, nullptr,
+       [](const Operands& o) { return StatsCommand(o.paths[0], o.options.layer, o.out); }},
       {"code", false, 1, 1, -1, kNoOptions, nullptr,
        [](const Operands& o) { return CodeCommand(o.paths[0], o.out); }},
       {"bin", false, 2, 2, 1, kNoOptions, nullptr,

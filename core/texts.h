@@ -33,5 +33,9 @@ inline constexpr char kViewReadout[] = "Координаты экрана:";
 inline constexpr char kCodeReadout[] = "Код символа: ";
 // Follows the read-out while there is a selection: "  Выделено: W x H".
 inline constexpr char kSelectionReadout[] = "  Выделено: %1 x %2";
+// Ends the read-out after F3 or Shift+F3: the found cell's place among the cells of its code on
+// the layer, or that the layer holds none.
+inline constexpr char kFoundNote[] = "  Найдено: %1 из %2";
+inline constexpr char kNotFoundNote[] = "  Не найдено";
 
 }  // namespace kletko::texts

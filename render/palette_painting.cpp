@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPaletteColumns = 8;
 constexpr int kPaletteRows = 32;
-constexpr double kPaletteCellSide = 16;
+constexpr double kPaletteCellSide = kPaletteCellUnits;
 
 // int() of the palette formula: the largest whole number not above value, kept in int range.
 int FloorToInt(double value) {
@@ -28,18 +28,20 @@ void PaintTools(const SymbolTable& symbols, DrawingSurface& tools) {
   tools.SetUserScale(kPaletteUserWidth, kPaletteUserHeight);
   // Never cleared: the strips outside the grid keep the surface's background.
   for (int c = 0; c < kPaletteColumns; ++c) {
-    for (int r = 0; r < kPaletteRows; ++r) {
-      const int code = c + r * kPaletteColumns;
-      const double left = kPaletteCellSide * c;
-      const double top = kPaletteCellSide * r;
-      const double right = left + kPaletteCellSide;
-      const double bottom = top + kPaletteCellSide;
-      tools.FillBox(left, top, right, bottom, kCellBackColor);
-      DrawSymbol(tools, symbols.Shapes(code), left, top, kPaletteCellSide, kElementsPerSymbol,
-                 EmptyElementRule::EndsSymbol);
-      tools.DrawBox(left, top, right, bottom, kGridLineColor);
-    }
+    for (int r = 0; r < kPaletteRows; ++r)
+      PaintPaletteCell(symbols, c + r * kPaletteColumns, kPaletteCellSide * c, kPaletteCellSide * r,
+                       tools);
   }
+}
+
+void PaintPaletteCell(const SymbolTable& symbols, int code, double left, double top,
+                      DrawingSurface& surface) {
+  const double right = left + kPaletteCellSide;
+  const double bottom = top + kPaletteCellSide;
+  surface.FillBox(left, top, right, bottom, kCellBackColor);
+  DrawSymbol(surface, symbols.Shapes(code), left, top, kPaletteCellSide, kElementsPerSymbol,
+             EmptyElementRule::EndsSymbol);
+  surface.DrawBox(left, top, right, bottom, kGridLineColor);
 }
 
 void SelectTool(const SymbolTable& symbols, int code, DrawingSurface& tool) {

@@ -17,6 +17,7 @@
 #include "dialog_font.h"
 #include "field_overlay_painting.h"
 #include "field_painting.h"
+#include "form_code_counts.h"
 #include "form_overview.h"
 #include "main_layout.h"
 #include "main_menus.h"
@@ -225,11 +226,13 @@ void FormMain::ApplyLayout(QSize client) {
 bool FormMain::Tick() {
   if (overview_ != nullptr)
     overview_->Follow();
+  if (code_counts_ != nullptr)
+    code_counts_->Follow();
   const bool refitted = field_->FitSurface();
   const quint64 change_count = document_.ChangeCount();
   const quint64 overlay_count = gestures_.OverlayChangeCount();
   if (painted_once_ && !refitted && change_count == painted_change_count_ &&
-      overlay_count == painted_overlay_count_)
+      overlay_count == painted_overlay_count_ && mark_changes_ == painted_mark_changes_)
     return false;
   if (layers_beneath_)
     beneath_painter_.Paint(document_, field_->Surface());
@@ -237,10 +240,12 @@ bool FormMain::Tick() {
     PaintField(document_, field_->Surface());
   PaintFieldOverlay(gestures_.Overlay(), document_.Geometry(), field_->Surface());
   PaintBlockOverlay();
+  PaintFoundMark();
   field_->ShowSurface();
   painted_once_ = true;
   painted_change_count_ = change_count;
   painted_overlay_count_ = overlay_count;
+  painted_mark_changes_ = mark_changes_;
   return true;
 }
 

@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "cell_editing.h"
+#include "code_find.h"
 #include "document.h"
 #include "field_gestures.h"
 #include "floating_block_painting.h"
@@ -27,6 +29,7 @@ class QToolBar;
 
 namespace kletko {
 
+class FormCodeCounts;
 class FormOverview;
 class QtUserDialogs;
 class SurfaceView;
@@ -67,6 +70,10 @@ class FormMain : public QMainWindow {
   UserDialogs& Dialogs();
   // The overview window once it was opened, else null.
   FormOverview* Overview() const;
+  // The codes window once it was opened, else null.
+  FormCodeCounts* CodeCountsWindow() const;
+  // The cell that the last find or go to marked on the field, while it is marked.
+  const std::optional<LayerCell>& MarkedCell() const { return marked_; }
   // The help window while it is open, else null.
   QWidget* HelpWindow() const { return help_window_; }
   // The undo history of the document.
@@ -137,6 +144,20 @@ class FormMain : public QMainWindow {
   void ShowOverview();
   void ShowLayersBeneath(bool shown);
   void CentreViewOn(int column, int row);
+
+  // Find and go to, and the codes window.
+  void ShowCodeCounts();
+  void FindCell(FindDirection direction);
+  void FindFirstCell(int code);
+  void GoToCell();
+  void ShowFound(const std::optional<FoundCell>& found, int layer);
+  // Changes to the cell's layer, and centres the view on the cell when it is out of view (or
+  // always, when asked).
+  void BringIntoView(const LayerCell& cell, bool always_centre);
+  void MarkCell(const LayerCell& cell, const QString& note);
+  // The mark and the status bar's note go at the next press or key.
+  void ClearFoundMark();
+  void PaintFoundMark();
   void AfterSymbolStored();
   void MarkModified();
 
@@ -169,12 +190,19 @@ class FormMain : public QMainWindow {
   QPointer<QWidget> help_window_;
   QPointer<ToolEdit> tool_edit_;
   QPointer<FormOverview> overview_;
+  QPointer<FormCodeCounts> code_counts_;
+  std::optional<LayerCell> marked_;
+  // Where the next F3 goes on from.
+  std::optional<LayerCell> last_found_;
+  QString find_note_;
+  quint64 mark_changes_ = 0;
 
   bool timer_started_ = false;
   bool painted_once_ = false;
   bool fitted_to_screen_ = false;
   quint64 painted_change_count_ = 0;
   quint64 painted_overlay_count_ = 0;
+  quint64 painted_mark_changes_ = 0;
 };
 
 }  // namespace kletko

@@ -22,7 +22,8 @@ namespace kletko {
 void FormMain::ShowReadout(const QString& readout) {
   readout_ = readout;
   const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
-  status_panel_->setText(selection ? readout_ + SelectionReadout(*selection) : readout_);
+  status_panel_->setText((selection ? readout_ + SelectionReadout(*selection) : readout_) +
+                         find_note_);
 }
 
 // The cursor and the status bar follow the selecting mode and the selection.

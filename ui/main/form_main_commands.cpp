@@ -28,6 +28,9 @@
 namespace kletko {
 
 void FormMain::RunCommand(MainCommand command) {
+  if (command != MainCommand::FindNext && command != MainCommand::FindPrevious &&
+      command != MainCommand::GoToCell)
+    ClearFoundMark();
   FinishStroke();
   RunCommandUnrecorded(command);
   SyncSavedState();
@@ -41,12 +44,14 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::New:
       if (NewCommand(document_, ui)) {
         history_.Clear();
+        last_found_.reset();
         gestures_.Blocks().ClearSelection();
       }
       break;
     case MainCommand::Open:
       if (OpenCommand(document_, ui)) {
         history_.Clear();
+        last_found_.reset();
         gestures_.Blocks().ClearSelection();
       }
       break;
@@ -80,6 +85,15 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::DeleteSelection:
       DeleteSelection();
       break;
+    case MainCommand::FindNext:
+      FindCell(FindDirection::Forward);
+      break;
+    case MainCommand::FindPrevious:
+      FindCell(FindDirection::Backward);
+      break;
+    case MainCommand::GoToCell:
+      GoToCell();
+      break;
     case MainCommand::Undo:
       history_.Undo();
       break;
@@ -103,6 +117,9 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::LayersBeneath:
       ShowLayersBeneath(!layers_beneath_);
       WriteLayersBeneath(settings_, layers_beneath_);
+      break;
+    case MainCommand::CodeCounts:
+      ShowCodeCounts();
       break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(

@@ -20,12 +20,17 @@ void FormMain::ConnectSurfaces() {
   for (SurfaceView* view : {field_, tools_, tool_}) {
     connect(view, &SurfaceView::KeyDown, this, &FormMain::KeyDown);
     connect(view, &SurfaceView::KeyPressed, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+      // A modifier alone, as on the way to Shift+F3, leaves the mark.
+      if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt &&
+          key != Qt::Key_Meta)
+        ClearFoundMark();
       FollowGesture(gestures_.Key(key, modifiers));
     });
   }
 }
 
 void FormMain::FieldPressed(int button, QPointF user, Qt::KeyboardModifiers modifiers) {
+  ClearFoundMark();
   // A second button pressed during a stroke belongs to the same stroke.
   if (!stroke_.Recording())
     stroke_.Begin();
@@ -65,6 +70,7 @@ void FormMain::PalettePressed(int button, QPointF user) {
   // The strips outside the grid give numbers that are no code: such a press does nothing.
   if (number < 0 || number >= kCodeCount)
     return;
+  ClearFoundMark();
   document_.SetSelectedCode(static_cast<uint8_t>(number));
   if (button == kRightButton)
     RunCommand(MainCommand::SymbolEditor);

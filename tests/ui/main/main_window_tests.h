@@ -16,5 +16,7 @@ std::unique_ptr<QObject> MakeGestureTests();
 std::unique_ptr<QObject> MakeBlockTests();
 std::unique_ptr<QObject> MakeOverviewTests();
 std::unique_ptr<QObject> MakeLayersBeneathTests();
+std::unique_ptr<QObject> MakeCodeCountsTests();
+std::unique_ptr<QObject> MakeFindTests();
 
 }  // namespace kletko::testing

@@ -73,7 +73,8 @@ class OverviewTests : public QObject {
     for (QAction* action : menu->actions())
       names << action->objectName();
     QCOMPARE(names, (QStringList{"OptionsSizeMap", "t4", "MatrixSaveToBinFile", "MatrixCoding",
-                                 "mnuMatrixBar1", "MatrixOverview", "MatrixLayersBeneath"}));
+                                 "mnuMatrixBar1", "MatrixOverview", "MatrixLayersBeneath",
+                                 "MatrixCodeCounts"}));
     QVERIFY(menu->actions()[4]->isSeparator());
     QCOMPARE(menu->actions()[5]->text(), QStringLiteral("&Обзор уровня"));
 

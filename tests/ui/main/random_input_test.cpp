@@ -5,6 +5,8 @@
 // good, broken or missing, the block commands with tables of numbers good and bad on the
 // clipboard, the overview window, which after each tick must show what a fresh drawing shows,
 // with the layers beneath turned on and off and its highlight (H) now and then;
+// the codes window, kept open, whose table after each tick must hold a count from nothing, and
+// find and go to;
 // every dialog that opens gets a burst of random input of its own
 // before it is left. After each step the document and the window must still agree and stay
 // within the store; at the end undoing everything brings back the document where its history
@@ -16,7 +18,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -25,6 +31,9 @@
 #include <vector>
 
 #include "capacity.h"
+#include "code_counts.h"
+#include "code_counts_model.h"
+#include "form_code_counts.h"
 #include "form_overview.h"
 #include "main_window_fixture.h"
 #include "matrix_file.h"
@@ -164,9 +173,11 @@ class RandomUser {
       case 12:
         return UndoOrRedo();
       default:
+        KeepCountsOpen();
         f_.window->Tick();
         QApplication::processEvents();
         overview_checked_ = false;
+        counts_checked_ = false;
         return QStringLiteral("tick");
     }
   }
@@ -238,6 +249,45 @@ class RandomUser {
     return {};
   }
 
+  // After a tick, the codes window's table holds the codes and counts of a count from nothing,
+  // in its order; empty when it does or when there is nothing to check.
+  QString CountsMismatch() {
+    const FormCodeCounts* window = f_.window->CodeCountsWindow();
+    if (counts_checked_ || window == nullptr || !window->isVisible())
+      return {};
+    counts_checked_ = true;
+    const CodeTally fresh = CountCodes(
+        f_.document, window->ShowsAllLayers() ? 0 : f_.document.Geometry().CurrentLayer());
+    const auto* table = window->findChild<QTableView*>(QStringLiteral("CodeTable"));
+    const QAbstractItemModel* model = table->model();
+    int codes = 0;
+    for (uint32_t count : fresh)
+      codes += count > 0;
+    if (model->rowCount() != codes)
+      return QStringLiteral("the codes window shows %1 codes, not %2")
+          .arg(model->rowCount())
+          .arg(codes);
+    const bool by_code =
+        table->horizontalHeader()->sortIndicatorSection() == CodeCountsModel::kCodeColumn;
+    qulonglong last_count = ~qulonglong{0};
+    int last_code = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const int code = model->index(row, CodeCountsModel::kCodeColumn).data().toInt();
+      const qulonglong count =
+          model->index(row, CodeCountsModel::kCountColumn).data().toULongLong();
+      if (code < 0 || code >= kCodeCount || count != fresh[code])
+        return QStringLiteral("the codes window counts %1 cells of code %2").arg(count).arg(code);
+      const bool in_order = by_code
+                                ? code > last_code
+                                : count < last_count || (count == last_count && code > last_code);
+      if (!in_order)
+        return QStringLiteral("the codes window's rows are out of order at row %1").arg(row);
+      last_code = code;
+      last_count = count;
+    }
+    return {};
+  }
+
   const Baseline& HistoryStart() const { return *history_start_; }
   void TakeHistoryStart() {
     history_start_ = std::make_unique<Baseline>(Baseline::Of(f_.document));
@@ -261,6 +311,19 @@ class RandomUser {
  private:
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  // The codes window stays open through the run; now and then its switch is flipped.
+  void KeepCountsOpen() {
+    FormCodeCounts* window = f_.window->CodeCountsWindow();
+    if (window == nullptr || !window->isVisible()) {
+      f_.window->RunCommand(MainCommand::CodeCounts);
+      window = f_.window->CodeCountsWindow();
+    }
+    if (Below(10) == 0) {
+      const char* name = Below(2) == 0 ? "CountsAllLayers" : "CountsCurrentLayer";
+      window->findChild<QRadioButton*>(QLatin1String(name))->click();
+    }
+  }
 
   QWidget* AnyView() {
     switch (Below(3)) {
@@ -480,7 +543,12 @@ class RandomUser {
                                            MainCommand::Help,
                                            MainCommand::About,
                                            MainCommand::Overview,
-                                           MainCommand::LayersBeneath};
+                                           MainCommand::LayersBeneath,
+                                           MainCommand::CodeCounts,
+                                           MainCommand::FindNext,
+                                           MainCommand::FindNext,
+                                           MainCommand::FindPrevious,
+                                           MainCommand::GoToCell};
     const MainCommand command = commands[Below(std::size(commands))];
     ScriptAnswers();
     f_.window->RunCommand(command);
@@ -527,6 +595,7 @@ class RandomUser {
   RandomDialogUser dialog_user_;
   bool playing_ = false;
   bool overview_checked_ = true;  // until the next tick
+  bool counts_checked_ = true;
   std::unique_ptr<Baseline> history_start_;
 };
 
@@ -561,7 +630,10 @@ QString BrokenInvariant(const MainWindowFixture& f) {
     if (selection->IsEmpty() || selection->left < 1 || selection->top < 1 ||
         selection->Right() > g.Width() || selection->Bottom() > g.Height())
       return QStringLiteral("selection outside the matrix");
-    if (!f.window->StatusText().endsWith(SelectionReadout(*selection)))
+    // A find's note follows the selection's size.
+    static const QRegularExpression find_note(
+        QStringLiteral("  (Найдено: \\d+ из \\d+|Не найдено)$"));
+    if (!QString(f.window->StatusText()).remove(find_note).endsWith(SelectionReadout(*selection)))
       return QStringLiteral("status bar without the selection's size");
   }
   return {};
@@ -590,6 +662,8 @@ class RandomInputTest : public QObject {
       QString broken = BrokenInvariant(f);
       if (broken.isEmpty())
         broken = user.OverviewMismatch();
+      if (broken.isEmpty())
+        broken = user.CountsMismatch();
       if (!broken.isEmpty())
         QFAIL(qPrintable(
             QStringLiteral("seed %1, step %2 (%3): %4").arg(seed).arg(step).arg(action, broken)));
