@@ -21,9 +21,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   using namespace kletko::testing;
   int failures = 0;
-  for (auto make : {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests,
-                    MakeHistoryTests, MakeGestureTests, MakeBlockTests,
-                    MakeOverviewTests}) {
+  for (auto make :
+       {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests, MakeHistoryTests,
+        MakeGestureTests, MakeBlockTests, MakeDragLayerTests, MakeOverviewTests}) {
     const std::unique_ptr<QObject> suite = make();
     failures += QTest::qExec(suite.get(), argc, argv);
   }
