@@ -73,8 +73,10 @@ LayerDataResult DecodeBase64(const TmxLayerData& data, qsizetype cell_count, QLi
 
 CsvTileReader::CsvTileReader(qsizetype cell_count, QList<quint32>& gids)
     : cell_count_(cell_count), gids_(gids) {
+  // Sized at once, so each id is one store; a layer of another count is refused anyway.
   gids_.clear();
-  gids_.reserve(cell_count);
+  gids_.resize(cell_count);
+  out_ = gids_.data();
 }
 
 bool CsvTileReader::Fail(const QString& detail) {
@@ -84,23 +86,31 @@ bool CsvTileReader::Fail(const QString& detail) {
 
 void CsvTileReader::Commit() {
   if (count_ < cell_count_)
-    gids_.append(static_cast<quint32>(value_));
+    out_[count_] = static_cast<quint32>(value_);
   ++count_;
   state_ = State::AfterNumber;
 }
 
+// A layer is a few million characters, so the digits of a number go by in a loop of their own.
 bool CsvTileReader::Feed(QStringView piece) {
   if (fault_.error != LayerDataError::None)
     return false;
-  for (const QChar c : piece) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+  const char16_t* next = piece.utf16();
+  const char16_t* const end = next + piece.size();
+  while (next != end) {
+    const QChar c(*next++);
+    const unsigned digit = c.unicode() - u'0';
+    if (digit <= 9) {
       if (state_ == State::AfterNumber)
         return Fail(QStringLiteral("\"%1\" after a number").arg(c));
       if (state_ == State::ExpectNumber) {
         value_ = 0;
         state_ = State::InNumber;
       }
-      value_ = value_ * 10 + (c.unicode() - '0');
+      quint64 value = value_ * 10 + digit;
+      for (unsigned more; next != end && (more = *next - u'0') <= 9 && value <= 0xFFFFFFFFu; ++next)
+        value = value * 10 + more;
+      value_ = value;
       if (value_ > 0xFFFFFFFFu)
         return Fail(QStringLiteral("a number beyond 32 bits"));
     } else if (IsBlank(c)) {

@@ -16,7 +16,8 @@ namespace {
 
 using Problem = std::optional<QString>;
 
-constexpr quint32 kFlagBits = 0xF0000000u;  // flips, diagonal flip and hexagonal rotation
+constexpr quint32 kFlagBits = 0xF0000000u;    // flips, diagonal flip and hexagonal rotation
+constexpr qint64 kFirstFlagged = 0x10000000;  // the lowest id with a flag bit
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
@@ -293,18 +294,41 @@ class TmxParser {
     map.width = width_;
     map.height = height_;
     qint64 used_first_gid = 0;  // none until the first tile
+    // Ids from `low` up to below `high` are tiles of the used tileset that make codes; every
+    // other id goes the long way, which also finds the faults.
+    quint32 low = 0;
+    quint32 high = 0;
     for (const RawLayer& layer : layers_) {
       QByteArray codes(layer.gids.size(), '\0');
+      char* const out = codes.data();
+      const quint32* const gids = layer.gids.constData();
       for (qsizetype k = 0; k < layer.gids.size(); ++k) {
-        const quint32 gid = layer.gids[k];
+        const quint32 gid = gids[k];
+        if (gid - low < high - low) {
+          out[k] = static_cast<char>(gid - low);
+          continue;
+        }
         if (gid == 0)
           continue;
-        if (Problem problem = CodeOf(layer.name, gid, k, used_first_gid, codes[k]))
+        if (Problem problem = CodeOf(layer.name, gid, k, used_first_gid, out[k]))
           return problem;
+        SetFastRange(used_first_gid, low, high);
       }
       map.layers.append(codes);
     }
     return std::nullopt;
+  }
+
+  // The ids that CodeOf turns into codes of the tileset of `first_gid` without a fault: up to
+  // its 256th tile and below the next tileset's first id, without flag bits (every id from
+  // kFirstFlagged on has one).
+  void SetFastRange(qint64 first_gid, quint32& low, quint32& high) const {
+    const auto next = std::upper_bound(first_gids_.begin(), first_gids_.end(), first_gid);
+    qint64 end = std::min<qint64>(first_gid + kCodeCount, kFirstFlagged);
+    if (next != first_gids_.end())
+      end = std::min(end, *next);
+    low = static_cast<quint32>(first_gid);
+    high = static_cast<quint32>(std::max(end, first_gid));
   }
 
   // The code of tile id `gid` at `index` of a layer, which must come from the tileset of
