@@ -91,7 +91,8 @@ void CsvTileReader::Commit() {
   state_ = State::AfterNumber;
 }
 
-// A layer is a few million characters, so the digits of a number go by in a loop of their own.
+// A layer is a few million characters: a number's digits go by in a loop of their own, and a
+// comma after a number, the most common byte after a digit, is looked at first.
 bool CsvTileReader::Feed(QStringView piece) {
   if (fault_.error != LayerDataError::None)
     return false;
@@ -103,23 +104,20 @@ bool CsvTileReader::Feed(QStringView piece) {
     if (digit <= 9) {
       if (state_ == State::AfterNumber)
         return Fail(QStringLiteral("\"%1\" after a number").arg(c));
-      if (state_ == State::ExpectNumber) {
-        value_ = 0;
-        state_ = State::InNumber;
-      }
-      quint64 value = value_ * 10 + digit;
+      quint64 value = (state_ == State::InNumber ? value_ * 10 : 0) + digit;
       for (unsigned more; next != end && (more = *next - u'0') <= 9 && value <= 0xFFFFFFFFu; ++next)
         value = value * 10 + more;
       value_ = value;
-      if (value_ > 0xFFFFFFFFu)
+      state_ = State::InNumber;
+      if (value > 0xFFFFFFFFu)
         return Fail(QStringLiteral("a number beyond 32 bits"));
-    } else if (IsBlank(c)) {
-      if (state_ == State::InNumber)
-        Commit();
     } else if (c == QLatin1Char(',') && state_ != State::ExpectNumber) {
       if (state_ == State::InNumber)
         Commit();
       state_ = State::ExpectNumber;
+    } else if (IsBlank(c)) {
+      if (state_ == State::InNumber)
+        Commit();
     } else if (state_ == State::ExpectNumber) {
       return Fail(QStringLiteral("\"%1\" where a number is expected").arg(c));
     } else {

@@ -65,26 +65,30 @@ class MarkupScanner {
     return false;
   }
 
-  // Goes over text up to the next "<" or "&" and past it; stops at a byte 0.
+  // Goes over text up to the next "<" or "&" and past it; stops at a byte 0. A layer's data is
+  // megabytes of text, so the bytes are searched for rather than looked at one by one.
   const char* SkipText(const char* bytes, const char* end) {
-    for (; bytes != end; ++bytes) {
-      const char c = *bytes;
-      if (c == '<') {
-        state_ = State::Open;
-        return bytes + 1;
-      }
-      if (c == '&') {
-        StartReference(State::Text);
-        return bytes + 1;
-      }
-      if (c == '\n') {
-        ++line_;
-      } else if (c == '\0') {
-        Fail(MarkupFault::ZeroByte);
-        return bytes;
-      }
+    const char* stop = Find(bytes, end, '<');
+    stop = Find(bytes, stop, '&');
+    if (const char* zero = Find(bytes, stop, '\0'); zero != stop) {
+      line_ += std::count(bytes, zero, '\n');
+      Fail(MarkupFault::ZeroByte);
+      return zero;
     }
-    return end;
+    line_ += std::count(bytes, stop, '\n');
+    if (stop == end)
+      return end;
+    if (*stop == '<')
+      state_ = State::Open;
+    else
+      StartReference(State::Text);
+    return stop + 1;
+  }
+
+  // The first `c` from `bytes` on, or `end`.
+  static const char* Find(const char* bytes, const char* end, char c) {
+    const void* found = std::memchr(bytes, c, static_cast<size_t>(end - bytes));
+    return found != nullptr ? static_cast<const char*>(found) : end;
   }
 
   bool Step(char c) {
