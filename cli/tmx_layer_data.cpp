@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <algorithm>
 
 namespace kletko::cli {
 namespace {
@@ -91,14 +92,29 @@ void CsvTileReader::Commit() {
   state_ = State::AfterNumber;
 }
 
-// A layer is a few million characters: a number's digits go by in a loop of their own, and a
-// comma after a number, the most common byte after a digit, is looked at first.
+// A layer is a few million characters, most of them numbers each followed by its comma: such a
+// pair is taken at once; everything else goes character by character.
 bool CsvTileReader::Feed(QStringView piece) {
   if (fault_.error != LayerDataError::None)
     return false;
   const char16_t* next = piece.utf16();
   const char16_t* const end = next + piece.size();
   while (next != end) {
+    if (state_ == State::ExpectNumber) {
+      // Up to 10 digits: a longer number, or one beyond 32 bits, goes the long way to its fault.
+      const char16_t* digit = next;
+      const char16_t* const last = next + std::min<qsizetype>(end - next, 10);
+      quint64 value = 0;
+      for (; digit != last && static_cast<char16_t>(*digit - u'0') <= 9; ++digit)
+        value = value * 10 + (*digit - u'0');
+      if (digit != next && digit != end && *digit == u',' && value <= 0xFFFFFFFFu) {
+        if (count_ < cell_count_)
+          out_[count_] = static_cast<quint32>(value);
+        ++count_;
+        next = digit + 1;
+        continue;
+      }
+    }
     const QChar c(*next++);
     const unsigned digit = c.unicode() - u'0';
     if (digit <= 9) {

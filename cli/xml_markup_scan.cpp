@@ -1,5 +1,6 @@
 #include "xml_markup_scan.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -30,6 +31,7 @@ class MarkupScanner {
  public:
   // Takes the next piece of the document; false once a fault is found.
   bool Feed(const char* bytes, qint64 size) {
+    chunk_start_ = bytes;
     const char* const end = bytes + size;
     while (bytes != end) {
       // Text between tags, most of a map, goes by in a tight loop.
@@ -40,10 +42,16 @@ class MarkupScanner {
       if (scan_.fault != MarkupFault::None)
         return false;
     }
+    chunk_offset_ += size;
     return true;
   }
 
-  const MarkupScan& Result() const { return scan_; }
+  MarkupScan Result() const {
+    MarkupScan scan = scan_;
+    if (scan.fault != MarkupFault::None)
+      scan.plain_texts.clear();
+    return scan;
+  }
 
  private:
   enum class State {
@@ -68,6 +76,10 @@ class MarkupScanner {
   // Goes over text up to the next "<" or "&" and past it; stops at a byte 0. A layer's data is
   // megabytes of text, so the bytes are searched for rather than looked at one by one.
   const char* SkipText(const char* bytes, const char* end) {
+    if (data_text_next_) {
+      data_text_next_ = false;
+      StartPlainText(Offset(bytes));
+    }
     const char* stop = Find(bytes, end, '<');
     stop = Find(bytes, stop, '&');
     if (const char* zero = Find(bytes, stop, '\0'); zero != stop) {
@@ -75,9 +87,14 @@ class MarkupScanner {
       Fail(MarkupFault::ZeroByte);
       return zero;
     }
-    line_ += std::count(bytes, stop, '\n');
+    const qint64 line_feeds = std::count(bytes, stop, '\n');
+    line_ += line_feeds;
+    if (in_plain_text_)
+      FollowPlainText(bytes, stop, line_feeds);
     if (stop == end)
       return end;
+    if (in_plain_text_)
+      EndPlainText(Offset(stop));
     if (*stop == '<')
       state_ = State::Open;
     else
@@ -89,6 +106,55 @@ class MarkupScanner {
   static const char* Find(const char* bytes, const char* end, char c) {
     const void* found = std::memchr(bytes, c, static_cast<size_t>(end - bytes));
     return found != nullptr ? static_cast<const char*>(found) : end;
+  }
+
+  qint64 Offset(const char* byte) const { return chunk_offset_ + (byte - chunk_start_); }
+
+  void StartPlainText(qint64 begin) {
+    in_plain_text_ = true;
+    plain_text_ = {begin, begin, 0};
+    after_carriage_return_ = false;
+  }
+
+  // Text of a <data> element, which may come in several chunks, with its `line_feeds` counted:
+  // it stays plain while it holds only digits, commas and blanks. Only a "\r" needs a look at its
+  // neighbour.
+  void FollowPlainText(const char* bytes, const char* end, qint64 line_feeds) {
+    static constexpr std::array<unsigned char, 256> kOther = [] {
+      std::array<unsigned char, 256> other{};
+      other.fill(1);
+      for (const char c : std::string_view("0123456789, \t\n\r"))
+        other[static_cast<unsigned char>(c)] = 0;
+      return other;
+    }();
+    unsigned char other = 0;
+    for (const char* byte = bytes; byte != end; ++byte)
+      other |= kOther[static_cast<unsigned char>(*byte)];
+    if (other != 0) {
+      in_plain_text_ = false;
+      return;
+    }
+    if (bytes == end)
+      return;
+    plain_text_.lines += line_feeds;
+    if (Find(bytes, end, '\r') == end) {
+      plain_text_.lines -= after_carriage_return_ && *bytes == '\n';
+      after_carriage_return_ = false;
+      return;
+    }
+    // "\r\n" is one line break, also across chunks; a "\r" alone is one too.
+    for (; bytes != end; ++bytes) {
+      plain_text_.lines += *bytes == '\r';
+      plain_text_.lines -= *bytes == '\n' && after_carriage_return_;
+      after_carriage_return_ = *bytes == '\r';
+    }
+  }
+
+  void EndPlainText(qint64 end) {
+    in_plain_text_ = false;
+    plain_text_.end = end;
+    if (end - plain_text_.begin >= kMinPlainTextBytes)
+      scan_.plain_texts.append(plain_text_);
   }
 
   bool Step(char c) {
@@ -277,6 +343,7 @@ class MarkupScanner {
       state_ = State::Text;
       if (previous != '/' && ++depth_ > kMaxNestingDepth)
         return Fail(MarkupFault::TooDeep);
+      data_text_next_ = previous != '/' && scan_.name == "data";
     }
     return true;
   }
@@ -332,6 +399,14 @@ class MarkupScanner {
   bool in_name_ = false;
   std::array<char, 6> name_{};  // the first bytes of the latest name run
   int name_length_ = 0;
+  // Where the current chunk lies in the document.
+  const char* chunk_start_ = nullptr;
+  qint64 chunk_offset_ = 0;
+  // The text after a <data> start tag, while it is plain.
+  bool data_text_next_ = false;
+  bool in_plain_text_ = false;
+  bool after_carriage_return_ = false;
+  PlainText plain_text_;
 };
 
 }  // namespace
@@ -339,12 +414,21 @@ class MarkupScanner {
 MarkupScan ScanXmlMarkup(QIODevice& device) {
   MarkupScanner scanner;
   QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+  // The XML reader finds a fault of UTF-8 only when it decodes the block of its reads that holds
+  // it, so where it reports one depends on where its reads end, which a hidden plain text moves.
+  // Such a map is read with nothing hidden, as it always was.
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QList<QChar> decoded(utf8.requiredSpace(kChunkBytes));
   for (;;) {
     const qint64 got = device.read(chunk.data(), kChunkBytes);
     if (got <= 0 || !scanner.Feed(chunk.constData(), got))
       break;
+    utf8.appendToBuffer(decoded.data(), QByteArrayView(chunk.constData(), got));
   }
-  return scanner.Result();
+  MarkupScan scan = scanner.Result();
+  if (utf8.hasError())
+    scan.plain_texts.clear();
+  return scan;
 }
 
 }  // namespace kletko::cli
