@@ -13,6 +13,56 @@ namespace {
 
 constexpr qint64 kChunkBytes = 64 * 1024;
 
+// 16 bytes looked at at once, as a layer's text is megabytes long: a vector type that GCC and
+// Clang both know, whose comparisons give 0xFF in each lane where they hold.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+// The line feeds in [bytes, end), counted in the lanes of a block up to 255 at a time.
+qint64 CountLineFeeds(const char* bytes, const char* end) {
+  qint64 count = 0;
+  while (end - bytes >= 16) {
+    const char* const stop = bytes + std::min<qint64>((end - bytes) / 16, 255) * 16;
+    Block counts{};
+    for (; bytes != stop; bytes += 16) {
+      Block c;
+      std::memcpy(&c, bytes, sizeof c);
+      counts -= (Block)(c == '\n');
+    }
+    for (int lane = 0; lane < 16; ++lane)
+      count += counts[lane];
+  }
+  return count + std::count(bytes, end, '\n');
+}
+
+// Whether [bytes, end) holds only digits, commas and blanks.
+bool AllPlain(const char* bytes, const char* end) {
+  Block other{};
+  for (; end - bytes >= 16; bytes += 16) {
+    Block c;
+    std::memcpy(&c, bytes, sizeof c);
+    const Block plain = (Block)((Block)(c - '0') < 10) | (Block)(c == ',') | (Block)(c == ' ') |
+                        (Block)(c == '\t') | (Block)(c == '\n') | (Block)(c == '\r');
+    other |= ~plain;
+  }
+  unsigned char any_other = 0;
+  for (int lane = 0; lane < 16; ++lane)
+    any_other |= other[lane];
+  for (; bytes != end; ++bytes) {
+    const char c = *bytes;
+    any_other |=
+        !((c >= '0' && c <= '9') || c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  }
+  return any_other == 0;
+}
+
+// Whether [bytes, end) is ASCII, which needs no look as UTF-8.
+bool AllAscii(const char* bytes, qint64 size) {
+  unsigned char any = 0;
+  for (qint64 k = 0; k < size; ++k)
+    any |= static_cast<unsigned char>(bytes[k]);
+  return any < 0x80;
+}
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
@@ -83,11 +133,11 @@ class MarkupScanner {
     const char* stop = Find(bytes, end, '<');
     stop = Find(bytes, stop, '&');
     if (const char* zero = Find(bytes, stop, '\0'); zero != stop) {
-      line_ += std::count(bytes, zero, '\n');
+      line_ += CountLineFeeds(bytes, zero);
       Fail(MarkupFault::ZeroByte);
       return zero;
     }
-    const qint64 line_feeds = std::count(bytes, stop, '\n');
+    const qint64 line_feeds = CountLineFeeds(bytes, stop);
     line_ += line_feeds;
     if (in_plain_text_)
       FollowPlainText(bytes, stop, line_feeds);
@@ -120,17 +170,7 @@ class MarkupScanner {
   // it stays plain while it holds only digits, commas and blanks. Only a "\r" needs a look at its
   // neighbour.
   void FollowPlainText(const char* bytes, const char* end, qint64 line_feeds) {
-    static constexpr std::array<unsigned char, 256> kOther = [] {
-      std::array<unsigned char, 256> other{};
-      other.fill(1);
-      for (const char c : std::string_view("0123456789, \t\n\r"))
-        other[static_cast<unsigned char>(c)] = 0;
-      return other;
-    }();
-    unsigned char other = 0;
-    for (const char* byte = bytes; byte != end; ++byte)
-      other |= kOther[static_cast<unsigned char>(*byte)];
-    if (other != 0) {
+    if (!AllPlain(bytes, end)) {
       in_plain_text_ = false;
       return;
     }
@@ -417,13 +457,18 @@ MarkupScan ScanXmlMarkup(QIODevice& device) {
   // The XML reader finds a fault of UTF-8 only when it decodes the block of its reads that holds
   // it, so where it reports one depends on where its reads end, which a hidden plain text moves.
   // Such a map is read with nothing hidden, as it always was.
+  // A chunk of ASCII after one of ASCII cannot hold a fault of UTF-8, nor end one.
   QStringDecoder utf8(QStringDecoder::Utf8);
   QList<QChar> decoded(utf8.requiredSpace(kChunkBytes));
+  bool previous_ascii = true;
   for (;;) {
     const qint64 got = device.read(chunk.data(), kChunkBytes);
     if (got <= 0 || !scanner.Feed(chunk.constData(), got))
       break;
-    utf8.appendToBuffer(decoded.data(), QByteArrayView(chunk.constData(), got));
+    const bool ascii = AllAscii(chunk.constData(), got);
+    if (!ascii || !previous_ascii)
+      utf8.appendToBuffer(decoded.data(), QByteArrayView(chunk.constData(), got));
+    previous_ascii = ascii;
   }
   MarkupScan scan = scanner.Result();
   if (utf8.hasError())
