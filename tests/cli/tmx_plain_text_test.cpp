@@ -125,6 +125,33 @@ TEST(XmlMarkupScan, CountsABreakSplitBetweenTwoReadsOnce) {
   EXPECT_EQ(scan.plain_texts[0].lines, 2);
 }
 
+// A map's first read is ASCII up to a plain text; what follows at the end of the read and at the
+// start of the next decides whether the map is UTF-8, and so whether the text is noted.
+TEST(XmlMarkupScan, LooksAtUtf8AcrossReads) {
+  const QByteArray digits = QByteArray("12,34,\n").repeated(600);
+  const QByteArray head = "<map><data>" + digits + "</data><x a=\"";
+  struct Case {
+    const char* name;
+    QByteArray split;  // its first byte ends the first read of 64 KiB
+    bool noted;
+  };
+  const Case cases[] = {
+      {"ASCII on both sides", "ab", true},
+      {"a character of two bytes across the reads", "\xc3\xa9", true},
+      {"a character cut short by the next read",
+       "\xc3"
+       "b",
+       false},
+      {"a byte that is no UTF-8 in the next read", "a\xff", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray map = head + QByteArray(65536 - head.size() - 1, 'a') + c.split + "\"/></map>";
+    ASSERT_EQ(map.indexOf(c.split), 65535);
+    EXPECT_EQ(Scan(map).plain_texts.size(), c.noted ? 1 : 0);
+  }
+}
+
 // The start of the message that tells where Qt's reader, reading the whole of `map` from a
 // device as from-tmx reads a file, finds it at fault; empty when it reads it.
 QString QtFault(const QByteArray& map) {
