@@ -116,13 +116,16 @@ def map_command_rows(results):
     figures = json.loads((results / "map_commands.json").read_text())
     runs = len(figures["tmx_ms"])
     rows = []
-    for label, key, limit in (("tmx", "tmx_ms", 500), ("from-tmx of its CSV map", "from_tmx_ms", 500),
-                              ("png --cell 4, layer 1", "png_ms", 500)):
+    # Each goal: the limit in ms, and whether the limit itself still passes.
+    for label, key, limit, inclusive in (
+            ("tmx", "tmx_ms", 500, False), ("from-tmx of its CSV map", "from_tmx_ms", 300, True),
+            ("png --cell 4, layer 1", "png_ms", 500, False)):
         median = statistics.median(figures[key])
         cpu = statistics.median(figures[key.replace("_ms", "_cpu_ms")])
+        met = median <= limit if inclusive else median < limit
         rows.append([f"kletkograf-cli {label} on the largest matrix, whole process (median of "
-                     f"{runs})", f"{ms(median)} (CPU {ms(cpu)})", "none", "", f"< {limit} ms",
-                     "pass" if median < limit else "miss"])
+                     f"{runs})", f"{ms(median)} (CPU {ms(cpu)})", "none", "",
+                     f"{'<=' if inclusive else '<'} {limit} ms", "pass" if met else "miss"])
     peak_mb = mb(figures["png_peak_kib"])
     rows.append(["peak memory, kletkograf-cli png --cell 4 on the largest matrix",
                  f"{peak_mb:.1f} MB", "none", "", "< 100 MB", "pass" if peak_mb < 100 else "miss"])
@@ -143,25 +146,33 @@ def bytes_per_second(path):
 
 def tmx_reader_rows(results):
     """Reading TMX maps: the look over the markup against the read it guards, and maps of nearly
-    64 MB built to cost the XML reader most, per byte against the largest matrix's map."""
+    64 MB built to cost the XML reader most, per byte against Qt's XML reader alone reading the
+    same map (every token, nothing kept). Qt's reader would take hours over the map of a million
+    attributes, as it compares each attribute with all before it, so the refusal of that map is
+    held to Qt's reader alone over the map of the same size whose elements have 64 attributes."""
     path = results / "tmx_reader.json"
     times = medians(path)
     rates = bytes_per_second(path)
     read = times["BM_ReadLargestMatrixMap"]
     rows = [ratio_row("looking over the markup of the largest matrix's TMX map before reading it",
                       times["BM_ScanLargestMatrixMap"], read, 0.1, "<= 0.1x reading the map")]
-    reference_ns = 1e9 / rates["BM_ReadLargestMatrixMap"]
-    for label, name in (
-            ("reading a 63 MB map of elements with 64 attributes each", "BM_ReadMapAttributesAtTheLimit"),
-            ("reading a 63 MB map of elements nested 256 deep", "BM_ReadMapNestingAtTheLimit"),
+    for label, name, reference, reference_label in (
+            ("reading a 63 MB map of elements with 64 attributes each",
+             "BM_ReadMapAttributesAtTheLimit", "BM_QtReaderMapAttributesAtTheLimit", "the same map"),
+            ("reading a 63 MB map of elements nested 256 deep", "BM_ReadMapNestingAtTheLimit",
+             "BM_QtReaderMapNestingAtTheLimit", "the same map"),
             ("reading a 63 MB map of elements under 64 namespace declarations",
-             "BM_ReadMapNamespacesAtTheLimit"),
+             "BM_ReadMapNamespacesAtTheLimit", "BM_QtReaderMapNamespacesAtTheLimit",
+             "the same map"),
             ("refusing a 63 MB map whose tileset element has a million attributes",
-             "BM_RefuseMapAttributeFlood")):
+             "BM_RefuseMapAttributeFlood", "BM_QtReaderMapAttributesAtTheLimit",
+             "the map of 64 attributes an element")):
         ours_ns = 1e9 / rates[name]
+        reference_ns = 1e9 / rates[reference]
         ratio = ours_ns / reference_ns
         rows.append([label, f"{ms(times[name])} ({ours_ns:.1f} ns/byte)",
-                     f"{ms(read)} ({reference_ns:.1f} ns/byte, the largest matrix's map)",
+                     f"{ms(times[reference])} ({reference_ns:.1f} ns/byte, Qt's XML reader alone "
+                     f"over {reference_label})",
                      f"{ratio:.2f}x", "<= 3x per byte", "pass" if ratio <= 3 else "miss"])
     return rows
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <algorithm>
 
 namespace kletko::cli {
 namespace {
@@ -73,8 +74,10 @@ LayerDataResult DecodeBase64(const TmxLayerData& data, qsizetype cell_count, QLi
 
 CsvTileReader::CsvTileReader(qsizetype cell_count, QList<quint32>& gids)
     : cell_count_(cell_count), gids_(gids) {
+  // Sized at once, so each id is one store; a layer of another count is refused anyway.
   gids_.clear();
-  gids_.reserve(cell_count);
+  gids_.resize(cell_count);
+  out_ = gids_.data();
 }
 
 bool CsvTileReader::Fail(const QString& detail) {
@@ -84,32 +87,53 @@ bool CsvTileReader::Fail(const QString& detail) {
 
 void CsvTileReader::Commit() {
   if (count_ < cell_count_)
-    gids_.append(static_cast<quint32>(value_));
+    out_[count_] = static_cast<quint32>(value_);
   ++count_;
   state_ = State::AfterNumber;
 }
 
+// A layer is a few million characters, most of them numbers each followed by its comma: such a
+// pair is taken at once; everything else goes character by character.
 bool CsvTileReader::Feed(QStringView piece) {
   if (fault_.error != LayerDataError::None)
     return false;
-  for (const QChar c : piece) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+  const char16_t* next = piece.utf16();
+  const char16_t* const end = next + piece.size();
+  while (next != end) {
+    if (state_ == State::ExpectNumber) {
+      // Up to 10 digits: a longer number, or one beyond 32 bits, goes the long way to its fault.
+      const char16_t* digit = next;
+      const char16_t* const last = next + std::min<qsizetype>(end - next, 10);
+      quint64 value = 0;
+      for (; digit != last && static_cast<char16_t>(*digit - u'0') <= 9; ++digit)
+        value = value * 10 + (*digit - u'0');
+      if (digit != next && digit != end && *digit == u',' && value <= 0xFFFFFFFFu) {
+        if (count_ < cell_count_)
+          out_[count_] = static_cast<quint32>(value);
+        ++count_;
+        next = digit + 1;
+        continue;
+      }
+    }
+    const QChar c(*next++);
+    const unsigned digit = c.unicode() - u'0';
+    if (digit <= 9) {
       if (state_ == State::AfterNumber)
         return Fail(QStringLiteral("\"%1\" after a number").arg(c));
-      if (state_ == State::ExpectNumber) {
-        value_ = 0;
-        state_ = State::InNumber;
-      }
-      value_ = value_ * 10 + (c.unicode() - '0');
-      if (value_ > 0xFFFFFFFFu)
+      quint64 value = (state_ == State::InNumber ? value_ * 10 : 0) + digit;
+      for (unsigned more; next != end && (more = *next - u'0') <= 9 && value <= 0xFFFFFFFFu; ++next)
+        value = value * 10 + more;
+      value_ = value;
+      state_ = State::InNumber;
+      if (value > 0xFFFFFFFFu)
         return Fail(QStringLiteral("a number beyond 32 bits"));
-    } else if (IsBlank(c)) {
-      if (state_ == State::InNumber)
-        Commit();
     } else if (c == QLatin1Char(',') && state_ != State::ExpectNumber) {
       if (state_ == State::InNumber)
         Commit();
       state_ = State::ExpectNumber;
+    } else if (IsBlank(c)) {
+      if (state_ == State::InNumber)
+        Commit();
     } else if (state_ == State::ExpectNumber) {
       return Fail(QStringLiteral("\"%1\" where a number is expected").arg(c));
     } else {

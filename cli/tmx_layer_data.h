@@ -33,8 +33,8 @@ struct LayerDataResult {
 
 // Reads comma-separated decimal ids piece by piece, as the XML reader hands the text over, so
 // a large layer is never held twice. Blanks around ids are allowed, and so is one comma after
-// the last, as some writers end every row with one. At most `cell_count` ids are kept; the
-// rest are only counted.
+// the last, as some writers end every row with one. The ids fill `gids`, which holds
+// `cell_count` of them from the start; the ids beyond are only counted.
 class CsvTileReader {
  public:
   CsvTileReader(qsizetype cell_count, QList<quint32>& gids);
@@ -51,6 +51,7 @@ class CsvTileReader {
 
   qsizetype cell_count_;
   QList<quint32>& gids_;
+  quint32* out_ = nullptr;  // gids_'s first id
   qsizetype count_ = 0;
   State state_ = State::ExpectNumber;
   quint64 value_ = 0;

@@ -7,6 +7,7 @@
 #include "capacity.h"
 #include "cli_dimensions.h"
 #include "cli_texts.h"
+#include "map_xml_stream.h"
 #include "message_value.h"
 #include "tmx_layer_data.h"
 #include "xml_markup_scan.h"
@@ -16,7 +17,8 @@ namespace {
 
 using Problem = std::optional<QString>;
 
-constexpr quint32 kFlagBits = 0xF0000000u;  // flips, diagonal flip and hexagonal rotation
+constexpr quint32 kFlagBits = 0xF0000000u;    // flips, diagonal flip and hexagonal rotation
+constexpr qint64 kFirstFlagged = 0x10000000;  // the lowest id with a flag bit
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
@@ -37,8 +39,7 @@ QString ShownName(const MarkupScan& scan) {
 
 // The reason to refuse a map whose markup would cost the XML reader more than its size or
 // would have it declare or fetch entities.
-Problem MarkupProblem(QIODevice& device) {
-  const MarkupScan scan = ScanXmlMarkup(device);
+Problem MarkupProblem(const MarkupScan& scan) {
   const QString line = QString::number(scan.line);
   switch (scan.fault) {
     case MarkupFault::None:
@@ -79,7 +80,7 @@ struct RawLayer {
 
 class TmxParser {
  public:
-  explicit TmxParser(QIODevice& device) : xml_(&device) {}
+  TmxParser(QIODevice& device, const MarkupScan& scan) : xml_(device, scan) {}
 
   TmxRead Parse() {
     TmxRead read;
@@ -96,21 +97,21 @@ class TmxParser {
   // resolver is set, so no entity is ever looked up.
   Problem ParseDocument() {
     bool map_seen = false;
-    while (!xml_.atEnd()) {
-      const QXmlStreamReader::TokenType token = xml_.readNext();
-      if (token == QXmlStreamReader::StartDocument && !IsUtf8Name(xml_.documentEncoding()))
-        return Text(texts::kMapNotUtf8).arg(Shown(xml_.documentEncoding()));
+    while (!xml_.AtEnd()) {
+      const QXmlStreamReader::TokenType token = xml_.ReadNext();
+      if (token == QXmlStreamReader::StartDocument && !IsUtf8Name(xml_.Reader().documentEncoding()))
+        return Text(texts::kMapNotUtf8).arg(Shown(xml_.Reader().documentEncoding()));
       if (token != QXmlStreamReader::StartElement)
         continue;
-      if (xml_.name() != QLatin1String("map"))
+      if (xml_.Reader().name() != QLatin1String("map"))
         return Text(texts::kMapNoMap);
       if (Problem problem = ReadMap())
         return problem;
       map_seen = true;
     }
-    if (xml_.hasError()) {
+    if (xml_.Reader().hasError()) {
       return Text(texts::kMapNotXml)
-          .arg(QString::number(xml_.lineNumber()), Shown(xml_.errorString()));
+          .arg(QString::number(xml_.LineNumber()), Shown(xml_.Reader().errorString()));
     }
     return map_seen ? Problem() : Text(texts::kMapNoMap);
   }
@@ -118,13 +119,14 @@ class TmxParser {
   // An entity reference. The scan refuses every one before the reader starts, so this only
   // guards the reader against a fault of the scan.
   Problem EntityProblem() const {
-    return Text(texts::kMapEntity).arg(Shown(xml_.name()), QString::number(xml_.lineNumber()));
+    return Text(texts::kMapEntity)
+        .arg(Shown(xml_.Reader().name()), QString::number(xml_.LineNumber()));
   }
 
   // Moves to the next child element of the current one; false at its end or at an error.
   bool NextChild(Problem& problem) {
-    while (!xml_.atEnd()) {
-      const QXmlStreamReader::TokenType token = xml_.readNext();
+    while (!xml_.AtEnd()) {
+      const QXmlStreamReader::TokenType token = xml_.ReadNext();
       if (token == QXmlStreamReader::StartElement)
         return true;
       if (token == QXmlStreamReader::EndElement)
@@ -138,7 +140,7 @@ class TmxParser {
   }
 
   Problem ReadSize(const char* name, int& value) {
-    const QString text = xml_.attributes().value(QLatin1String(name)).toString();
+    const QString text = xml_.Reader().attributes().value(QLatin1String(name)).toString();
     const std::optional<int> parsed = ParseCount(text, kMaxColumns);
     if (!parsed)
       return Text(texts::kMapBadSize).arg(QLatin1String(name), Shown(text));
@@ -147,7 +149,7 @@ class TmxParser {
   }
 
   Problem ReadMap() {
-    const QXmlStreamAttributes attributes = xml_.attributes();
+    const QXmlStreamAttributes attributes = xml_.Reader().attributes();
     // A map without an orientation, as older or hand-written maps come, is orthogonal.
     const QStringView orientation = attributes.value(QLatin1String("orientation"));
     if (!orientation.isEmpty() && orientation != QLatin1String("orthogonal"))
@@ -160,7 +162,7 @@ class TmxParser {
       return problem;
     Problem problem;
     while (NextChild(problem)) {
-      const QStringView name = xml_.name();
+      const QStringView name = xml_.Reader().name();
       if (name == QLatin1String("tileset"))
         problem = ReadTileset();
       else if (name == QLatin1String("layer"))
@@ -172,32 +174,32 @@ class TmxParser {
       else if (name == QLatin1String("group"))
         problem = Text(texts::kMapGroupLayer);
       else
-        xml_.skipCurrentElement();
+        xml_.SkipCurrentElement();
       if (problem)
         return problem;
     }
     if (problem)
       return problem;
-    if (layers_.isEmpty() && !xml_.hasError())
+    if (layers_.isEmpty() && !xml_.Reader().hasError())
       return Text(texts::kMapNoTileLayer);
     return std::nullopt;
   }
 
   // Only the first tile id matters; a tileset's own file is never opened.
   Problem ReadTileset() {
-    const QString text = xml_.attributes().value(QLatin1String("firstgid")).toString();
+    const QString text = xml_.Reader().attributes().value(QLatin1String("firstgid")).toString();
     bool ok = false;
     const qint64 first_gid = text.toLongLong(&ok);
     if (!ok || first_gid < 1 || first_gid >= kFlagBits)
       return Text(texts::kMapBadFirstGid).arg(Shown(text));
     first_gids_.append(first_gid);
-    xml_.skipCurrentElement();
+    xml_.SkipCurrentElement();
     return std::nullopt;
   }
 
   Problem ReadLayer() {
     RawLayer layer;
-    const QXmlStreamAttributes attributes = xml_.attributes();
+    const QXmlStreamAttributes attributes = xml_.Reader().attributes();
     layer.name = Shown(attributes.value(QLatin1String("name")));
     const QString width = attributes.value(QLatin1String("width")).toString();
     const QString height = attributes.value(QLatin1String("height")).toString();
@@ -210,8 +212,8 @@ class TmxParser {
     bool data_seen = false;
     Problem problem;
     while (NextChild(problem)) {
-      if (xml_.name() != QLatin1String("data") || data_seen) {
-        xml_.skipCurrentElement();
+      if (xml_.Reader().name() != QLatin1String("data") || data_seen) {
+        xml_.SkipCurrentElement();
         continue;
       }
       data_seen = true;
@@ -220,7 +222,7 @@ class TmxParser {
     }
     if (problem)
       return problem;
-    if (!data_seen && !xml_.hasError())
+    if (!data_seen && !xml_.Reader().hasError())
       return Text(texts::kMapNoData).arg(layer.name);
     layers_.append(layer);
     return std::nullopt;
@@ -228,33 +230,33 @@ class TmxParser {
 
   Problem ReadData(RawLayer& layer) {
     TmxLayerData data;
-    const QXmlStreamAttributes attributes = xml_.attributes();
+    const QXmlStreamAttributes attributes = xml_.Reader().attributes();
     data.encoding = attributes.value(QLatin1String("encoding")).toString();
     data.compression = attributes.value(QLatin1String("compression")).toString();
     const qsizetype cell_count = qsizetype{width_} * height_;
     // CSV is read as the text arrives; other data is gathered and decoded as a whole.
     const bool plain_csv = data.encoding == QLatin1String("csv") && data.compression.isEmpty();
     CsvTileReader csv(cell_count, layer.gids);
-    while (!xml_.atEnd()) {
-      const QXmlStreamReader::TokenType token = xml_.readNext();
+    while (!xml_.AtEnd()) {
+      const QXmlStreamReader::TokenType token = xml_.ReadNext();
       if (token == QXmlStreamReader::Characters) {
         if (plain_csv)
-          csv.Feed(xml_.text());
+          csv.Feed(xml_.Text());
         else
-          data.text += xml_.text();
+          data.text += xml_.Text();
       } else if (token == QXmlStreamReader::StartElement) {
-        if (xml_.name() == QLatin1String("chunk"))
+        if (xml_.Reader().name() == QLatin1String("chunk"))
           return Text(texts::kMapChunks).arg(layer.name);
-        if (xml_.name() == QLatin1String("tile"))
+        if (xml_.Reader().name() == QLatin1String("tile"))
           return Text(texts::kMapXmlTiles).arg(layer.name);
-        xml_.skipCurrentElement();
+        xml_.SkipCurrentElement();
       } else if (token == QXmlStreamReader::EntityReference) {
         return EntityProblem();
       } else if (token == QXmlStreamReader::EndElement) {
         break;
       }
     }
-    if (xml_.hasError())
+    if (xml_.Reader().hasError())
       return std::nullopt;  // reported as a whole by ParseDocument
     if (data.encoding.isEmpty())
       return Text(texts::kMapXmlTiles).arg(layer.name);
@@ -293,18 +295,41 @@ class TmxParser {
     map.width = width_;
     map.height = height_;
     qint64 used_first_gid = 0;  // none until the first tile
+    // Ids from `low` up to below `high` are tiles of the used tileset that make codes; every
+    // other id goes the long way, which also finds the faults.
+    quint32 low = 0;
+    quint32 high = 0;
     for (const RawLayer& layer : layers_) {
       QByteArray codes(layer.gids.size(), '\0');
+      char* const out = codes.data();
+      const quint32* const gids = layer.gids.constData();
       for (qsizetype k = 0; k < layer.gids.size(); ++k) {
-        const quint32 gid = layer.gids[k];
+        const quint32 gid = gids[k];
+        if (gid - low < high - low) {
+          out[k] = static_cast<char>(gid - low);
+          continue;
+        }
         if (gid == 0)
           continue;
-        if (Problem problem = CodeOf(layer.name, gid, k, used_first_gid, codes[k]))
+        if (Problem problem = CodeOf(layer.name, gid, k, used_first_gid, out[k]))
           return problem;
+        SetFastRange(used_first_gid, low, high);
       }
       map.layers.append(codes);
     }
     return std::nullopt;
+  }
+
+  // The ids that CodeOf turns into codes of the tileset of `first_gid` without a fault: up to
+  // its 256th tile and below the next tileset's first id, without flag bits (every id from
+  // kFirstFlagged on has one).
+  void SetFastRange(qint64 first_gid, quint32& low, quint32& high) const {
+    const auto next = std::upper_bound(first_gids_.begin(), first_gids_.end(), first_gid);
+    qint64 end = std::min<qint64>(first_gid + kCodeCount, kFirstFlagged);
+    if (next != first_gids_.end())
+      end = std::min(end, *next);
+    low = static_cast<quint32>(first_gid);
+    high = static_cast<quint32>(std::max(end, first_gid));
   }
 
   // The code of tile id `gid` at `index` of a layer, which must come from the tileset of
@@ -335,7 +360,8 @@ class TmxParser {
     return std::nullopt;
   }
 
-  QXmlStreamReader xml_;
+  // The tokens come from the stream, the rest of each token from its reader.
+  MapXmlStream xml_;
   int width_ = 0;
   int height_ = 0;
   QList<qint64> first_gids_;
@@ -347,11 +373,12 @@ class TmxParser {
 TmxRead ParseTmxMap(QIODevice& device) {
   // The markup is looked over before the XML reader starts, then the map is read from the start.
   const qint64 start = device.pos();
-  if (Problem problem = MarkupProblem(device))
+  const MarkupScan scan = ScanXmlMarkup(device);
+  if (Problem problem = MarkupProblem(scan))
     return {*problem, {}};
   if (!device.seek(start))
     return {Text(texts::kCannotRead), {}};
-  return TmxParser(device).Parse();
+  return TmxParser(device, scan).Parse();
 }
 
 }  // namespace kletko::cli

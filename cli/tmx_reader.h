@@ -36,7 +36,9 @@ struct TmxRead {
 // external DTD, which is never read, and no entity is referred to but the predefined ones and
 // characters (ScanXmlMarkup). So the map must be UTF-8, which a byte 0 or another declared
 // encoding refuses. The map is read from the device piece by piece, so it is never held whole in
-// memory; the device must be able to seek back to where it stood.
+// memory; the device must be able to seek back to where it stood. Long texts of <data> elements
+// that hold only digits, commas and blanks are read straight from the device, past the XML
+// reader, which sees all the rest and reads the map to the same result (MapXmlStream).
 TmxRead ParseTmxMap(QIODevice& device);
 
 }  // namespace kletko::cli

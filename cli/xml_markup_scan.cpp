@@ -1,5 +1,6 @@
 #include "xml_markup_scan.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -11,6 +12,56 @@ namespace kletko::cli {
 namespace {
 
 constexpr qint64 kChunkBytes = 64 * 1024;
+
+// 16 bytes looked at at once, as a layer's text is megabytes long: a vector type that GCC and
+// Clang both know, whose comparisons give 0xFF in each lane where they hold.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+// The line feeds in [bytes, end), counted in the lanes of a block up to 255 at a time.
+qint64 CountLineFeeds(const char* bytes, const char* end) {
+  qint64 count = 0;
+  while (end - bytes >= 16) {
+    const char* const stop = bytes + std::min<qint64>((end - bytes) / 16, 255) * 16;
+    Block counts{};
+    for (; bytes != stop; bytes += 16) {
+      Block c;
+      std::memcpy(&c, bytes, sizeof c);
+      counts -= (Block)(c == '\n');
+    }
+    for (int lane = 0; lane < 16; ++lane)
+      count += counts[lane];
+  }
+  return count + std::count(bytes, end, '\n');
+}
+
+// Whether [bytes, end) holds only digits, commas and blanks.
+bool AllPlain(const char* bytes, const char* end) {
+  Block other{};
+  for (; end - bytes >= 16; bytes += 16) {
+    Block c;
+    std::memcpy(&c, bytes, sizeof c);
+    const Block plain = (Block)((Block)(c - '0') < 10) | (Block)(c == ',') | (Block)(c == ' ') |
+                        (Block)(c == '\t') | (Block)(c == '\n') | (Block)(c == '\r');
+    other |= ~plain;
+  }
+  unsigned char any_other = 0;
+  for (int lane = 0; lane < 16; ++lane)
+    any_other |= other[lane];
+  for (; bytes != end; ++bytes) {
+    const char c = *bytes;
+    any_other |=
+        !((c >= '0' && c <= '9') || c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  }
+  return any_other == 0;
+}
+
+// Whether [bytes, end) is ASCII, which needs no look as UTF-8.
+bool AllAscii(const char* bytes, qint64 size) {
+  unsigned char any = 0;
+  for (qint64 k = 0; k < size; ++k)
+    any |= static_cast<unsigned char>(bytes[k]);
+  return any < 0x80;
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\n' || c == '\r' || c == '\t';
@@ -30,6 +81,7 @@ class MarkupScanner {
  public:
   // Takes the next piece of the document; false once a fault is found.
   bool Feed(const char* bytes, qint64 size) {
+    chunk_start_ = bytes;
     const char* const end = bytes + size;
     while (bytes != end) {
       // Text between tags, most of a map, goes by in a tight loop.
@@ -40,10 +92,16 @@ class MarkupScanner {
       if (scan_.fault != MarkupFault::None)
         return false;
     }
+    chunk_offset_ += size;
     return true;
   }
 
-  const MarkupScan& Result() const { return scan_; }
+  MarkupScan Result() const {
+    MarkupScan scan = scan_;
+    if (scan.fault != MarkupFault::None)
+      scan.plain_texts.clear();
+    return scan;
+  }
 
  private:
   enum class State {
@@ -65,26 +123,78 @@ class MarkupScanner {
     return false;
   }
 
-  // Goes over text up to the next "<" or "&" and past it; stops at a byte 0.
+  // Goes over text up to the next "<" or "&" and past it; stops at a byte 0. A layer's data is
+  // megabytes of text, so the bytes are searched for rather than looked at one by one.
   const char* SkipText(const char* bytes, const char* end) {
-    for (; bytes != end; ++bytes) {
-      const char c = *bytes;
-      if (c == '<') {
-        state_ = State::Open;
-        return bytes + 1;
-      }
-      if (c == '&') {
-        StartReference(State::Text);
-        return bytes + 1;
-      }
-      if (c == '\n') {
-        ++line_;
-      } else if (c == '\0') {
-        Fail(MarkupFault::ZeroByte);
-        return bytes;
-      }
+    if (data_text_next_) {
+      data_text_next_ = false;
+      StartPlainText(Offset(bytes));
     }
-    return end;
+    const char* stop = Find(bytes, end, '<');
+    stop = Find(bytes, stop, '&');
+    if (const char* zero = Find(bytes, stop, '\0'); zero != stop) {
+      line_ += CountLineFeeds(bytes, zero);
+      Fail(MarkupFault::ZeroByte);
+      return zero;
+    }
+    const qint64 line_feeds = CountLineFeeds(bytes, stop);
+    line_ += line_feeds;
+    if (in_plain_text_)
+      FollowPlainText(bytes, stop, line_feeds);
+    if (stop == end)
+      return end;
+    if (in_plain_text_)
+      EndPlainText(Offset(stop));
+    if (*stop == '<')
+      state_ = State::Open;
+    else
+      StartReference(State::Text);
+    return stop + 1;
+  }
+
+  // The first `c` from `bytes` on, or `end`.
+  static const char* Find(const char* bytes, const char* end, char c) {
+    const void* found = std::memchr(bytes, c, static_cast<size_t>(end - bytes));
+    return found != nullptr ? static_cast<const char*>(found) : end;
+  }
+
+  qint64 Offset(const char* byte) const { return chunk_offset_ + (byte - chunk_start_); }
+
+  void StartPlainText(qint64 begin) {
+    in_plain_text_ = true;
+    plain_text_ = {begin, begin, 0};
+    after_carriage_return_ = false;
+  }
+
+  // Text of a <data> element, which may come in several chunks, with its `line_feeds` counted:
+  // it stays plain while it holds only digits, commas and blanks. Only a "\r" needs a look at its
+  // neighbour.
+  void FollowPlainText(const char* bytes, const char* end, qint64 line_feeds) {
+    if (!AllPlain(bytes, end)) {
+      in_plain_text_ = false;
+      return;
+    }
+    if (bytes == end)
+      return;
+    plain_text_.lines += line_feeds;
+    if (Find(bytes, end, '\r') == end) {
+      plain_text_.lines -= after_carriage_return_ && *bytes == '\n';
+      after_carriage_return_ = false;
+      return;
+    }
+    // "\r\n" is one line break, also across chunks; a "\r" alone is one too.
+    for (; bytes != end; ++bytes) {
+      plain_text_.lines += *bytes == '\r';
+      plain_text_.lines -= *bytes == '\n' && after_carriage_return_;
+      after_carriage_return_ = *bytes == '\r';
+    }
+  }
+
+  void EndPlainText(qint64 end) {
+    in_plain_text_ = false;
+    plain_text_.end = end;
+    if (end - plain_text_.begin >= kMinPlainTextBytes)
+      scan_.plain_texts.append(plain_text_);
   }
 
   bool Step(char c) {
@@ -273,6 +383,7 @@ class MarkupScanner {
       state_ = State::Text;
       if (previous != '/' && ++depth_ > kMaxNestingDepth)
         return Fail(MarkupFault::TooDeep);
+      data_text_next_ = previous != '/' && scan_.name == "data";
     }
     return true;
   }
@@ -328,6 +439,14 @@ class MarkupScanner {
   bool in_name_ = false;
   std::array<char, 6> name_{};  // the first bytes of the latest name run
   int name_length_ = 0;
+  // Where the current chunk lies in the document.
+  const char* chunk_start_ = nullptr;
+  qint64 chunk_offset_ = 0;
+  // The text after a <data> start tag, while it is plain.
+  bool data_text_next_ = false;
+  bool in_plain_text_ = false;
+  bool after_carriage_return_ = false;
+  PlainText plain_text_;
 };
 
 }  // namespace
@@ -335,12 +454,26 @@ class MarkupScanner {
 MarkupScan ScanXmlMarkup(QIODevice& device) {
   MarkupScanner scanner;
   QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+  // The XML reader finds a fault of UTF-8 only when it decodes the block of its reads that holds
+  // it, so where it reports one depends on where its reads end, which a hidden plain text moves.
+  // Such a map is read with nothing hidden, as it always was.
+  // A chunk of ASCII after one of ASCII cannot hold a fault of UTF-8, nor end one.
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QList<QChar> decoded(utf8.requiredSpace(kChunkBytes));
+  bool previous_ascii = true;
   for (;;) {
     const qint64 got = device.read(chunk.data(), kChunkBytes);
     if (got <= 0 || !scanner.Feed(chunk.constData(), got))
       break;
+    const bool ascii = AllAscii(chunk.constData(), got);
+    if (!ascii || !previous_ascii)
+      utf8.appendToBuffer(decoded.data(), QByteArrayView(chunk.constData(), got));
+    previous_ascii = ascii;
   }
-  return scanner.Result();
+  MarkupScan scan = scanner.Result();
+  if (utf8.hasError())
+    scan.plain_texts.clear();
+  return scan;
 }
 
 }  // namespace kletko::cli

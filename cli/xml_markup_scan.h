@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QList>
 
 namespace kletko::cli {
 
@@ -29,11 +30,26 @@ enum class MarkupFault {
 // Enough bytes for 81 characters of UTF-8, so a message can show 80 and know there are more.
 inline constexpr int kQuotedNameBytes = 4 * 81;
 
+// A stretch of text right after a <data> start tag that holds nothing but digits, commas and
+// blanks, up to the "<" or "&" after it: nothing in it can be markup or a fault of XML, so the
+// XML reader may be spared it. Offsets count from where the scan began.
+struct PlainText {
+  qint64 begin = 0;
+  qint64 end = 0;
+  qint64 lines = 0;  // its line breaks as the XML reader counts them: "\r\n" is one
+};
+
+// Shorter texts cost the reader too little to be worth noting.
+inline constexpr qint64 kMinPlainTextBytes = 4096;
+
 struct MarkupScan {
   MarkupFault fault = MarkupFault::None;
   qint64 line = 0;        // where the fault was found, counted from 1
   QByteArray name;        // the element or entity at fault, at most kQuotedNameBytes bytes of it
   bool name_cut = false;  // the element's or entity's name is longer than `name`
+  // Every plain text of at least kMinPlainTextBytes, in order; none after a fault, nor in a
+  // document that is not valid UTF-8.
+  QList<PlainText> plain_texts;
 };
 
 // Looks over the raw bytes of an XML document in one pass, in time proportional to its size,
@@ -46,7 +62,8 @@ struct MarkupScan {
 // in text or in an attribute's value only to amp, lt, gt, quot or apos, or to a character
 // ("&#...;"). A "&" not followed by a name and ";" is left for the reader to refuse. The bytes
 // are taken as an ASCII-compatible encoding, so the reader must be held to one (UTF-8). Stops
-// at the first fault. Reads the device from where it stands to its end.
+// at the first fault. Reads the device from where it stands to its end. On the way it notes the
+// plain texts of the <data> elements, which hold a map's tiles.
 MarkupScan ScanXmlMarkup(QIODevice& device);
 
 }  // namespace kletko::cli

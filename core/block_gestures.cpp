@@ -128,8 +128,9 @@ void BlockGestures::StartMove(CellPosition cell, bool copy) {
   press_cell_ = cell;
   copy_ = copy;
   moved_from_ = *overlay_.selection;
-  moved_cells_ = std::make_shared<const CellBlock>(
-      CopyBlock(document_, moved_from_, document_.Geometry().CurrentLayer(), 1));
+  moved_layer_ = document_.Geometry().CurrentLayer();
+  moved_cells_ =
+      std::make_shared<const CellBlock>(CopyBlock(document_, moved_from_, moved_layer_, 1));
 }
 
 // While moving, the selection's cells float at their new place and the outline goes with them;
@@ -157,8 +158,8 @@ GestureOutcome BlockGestures::FinishMove(CellPosition cell) {
   if (overlay.selection->IsEmpty())
     overlay.selection.reset();
   if (dx != 0 || dy != 0) {
-    std::optional<CellPatch> patch = MoveCells(document_, document_.Geometry().CurrentLayer(),
-                                               moved_from_, {moved.left, moved.top}, copy_);
+    std::optional<CellPatch> patch =
+        MoveCells(document_, moved_layer_, moved_from_, {moved.left, moved.top}, copy_);
     std::vector<CellPatch> patches;
     if (patch)
       patches.push_back(std::move(*patch));

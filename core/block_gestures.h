@@ -32,8 +32,8 @@ struct BlockOverlay {
 // - the selecting mode (S switches it, Ctrl+A selects all and switches to it, Esc clears the
 //   selection, drops a floating block and goes back to painting); in it a left drag marks a
 //   rectangle cut to the matrix, a left drag from inside the selection moves its cells of the
-//   current layer (with Ctrl at the press, copies them), written at the release; a right press
-//   clears the selection;
+//   layer current at the press (with Ctrl at the press, copies them), written at the release on
+//   that same layer, whatever the layer is then; a right press clears the selection;
 // - a floating block (from Paste): it follows the pointer cell by cell, a left press writes it
 //   on the current layer and the ones after it and it goes on floating, a right press drops it;
 //   X and Y mirror it, Z and Shift+Z turn it.
@@ -93,8 +93,9 @@ class BlockGestures {
   Mode mode_ = Mode::kIdle;
   CellPosition press_cell_;
   bool copy_ = false;
-  // The selection as it was when a move began, and its cells.
+  // The selection as it was when a move began, the layer it was taken from, and its cells.
   CellRect moved_from_;
+  int moved_layer_ = 0;
   std::shared_ptr<const CellBlock> moved_cells_;
   BlockOverlay overlay_;
   quint64 changes_ = 0;

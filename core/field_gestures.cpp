@@ -70,6 +70,7 @@ GestureOutcome FieldGestures::PressModified(int button, Qt::KeyboardModifiers mo
     mode_ = Mode::kRectangle;
     rectangle_button_ = button;
     rectangle_start_ = cell;
+    rectangle_layer_ = layer;
     SetOverlay({RectangleTo(cell)});
   }
   return outcome;
@@ -99,8 +100,7 @@ GestureOutcome FieldGestures::Release(int button, QPointF pointer) {
         RectangleTo(CellUnderPointer(document_.Geometry(), pointer.x(), pointer.y()));
     SetOverlay({});
     if (!rectangle.IsEmpty()) {
-      Record(FillRectangle(document_, document_.Geometry().CurrentLayer(), rectangle,
-                           CodeOf(rectangle_button_)),
+      Record(FillRectangle(document_, rectangle_layer_, rectangle, CodeOf(rectangle_button_)),
              outcome);
     }
   }
@@ -190,7 +190,7 @@ bool FieldGestures::InMatrix(CellPosition cell) const {
 CellRect FieldGestures::RectangleTo(CellPosition cell) const {
   const MatrixGeometry& geometry = document_.Geometry();
   return CellRect::Spanning(rectangle_start_.column, rectangle_start_.row, cell.column, cell.row)
-      .Intersected(MatrixArea(geometry, geometry.CurrentLayer()));
+      .Intersected(MatrixArea(geometry, rectangle_layer_));
 }
 
 void FieldGestures::FollowPointer(QPointF pointer) {

@@ -23,7 +23,8 @@ namespace kletko {
 // - the selecting mode, the selection and a floating block (BlockGestures), which take the
 //   presses while they are on, and their keys first.
 // The code is the selected code for the left button and 0 for the right one; everything acts on
-// the current layer, inside the matrix. The mode is chosen at the press, so letting go of a
+// the current layer, inside the matrix; a rectangle on the layer current at its press, whatever
+// the layer is at the release. The mode is chosen at the press, so letting go of a
 // modifier during a drag changes nothing. It knows no widget: positions are in the field's cell
 // units, buttons are the values 1, 2 and 4, keys and modifiers are Qt's.
 class FieldGestures {
@@ -62,7 +63,7 @@ class FieldGestures {
   bool Pick(QPointF pointer);
   uint8_t CodeOf(int button) const;
   bool InMatrix(CellPosition cell) const;
-  // The rectangle from the press cell to `cell`, cut to the matrix.
+  // The rectangle from the press cell to `cell`, cut to the matrix's area on the press layer.
   CellRect RectangleTo(CellPosition cell) const;
   void FollowPointer(QPointF pointer);
   void CancelRectangle();
@@ -77,6 +78,7 @@ class FieldGestures {
   Mode mode_ = Mode::kIdle;
   int rectangle_button_ = 0;
   CellPosition rectangle_start_;
+  int rectangle_layer_ = 0;
   QPointF last_pointer_;
   BlockGestures blocks_;
   FieldOverlay overlay_;

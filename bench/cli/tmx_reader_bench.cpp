@@ -1,13 +1,16 @@
-// Reading TMX maps: the map that tmx writes of the largest matrix, against maps of nearly 64 MB
-// (the largest that from-tmx opens) built to cost the XML reader the most per byte: every element
-// at the limit of attributes, elements at the limit of nesting, lookups against the limit of
+// Reading TMX maps: the map that tmx writes of the largest matrix, and maps of nearly 64 MB (the
+// largest that from-tmx opens) built to cost the XML reader the most per byte: every element at
+// the limit of attributes, elements at the limit of nesting, lookups against the limit of
 // namespace declarations, and the map of a million attributes on one <tileset>, which must be
-// refused. Each counts its bytes, so the table compares nanoseconds per byte: a reader whose
-// time grows faster than the map shows there as a ratio far beyond its goal.
+// refused. Beside each map within the limits, Qt's XML reader alone reads the same bytes (every
+// token, nothing kept): the cost that no reader built on it can go below. Each counts its bytes,
+// so the table compares nanoseconds per byte: a reader whose time grows faster than the map
+// shows there as a ratio far beyond its goal. Qt's reader alone is left out on the flood, which
+// it would take hours over (it compares each attribute with all before it).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <functional>
+#include <QXmlStreamReader>
 
 #include "document.h"
 #include "largest_matrix.h"
@@ -98,23 +101,59 @@ void ReadMap(benchmark::State& state, const QByteArray& map, bool refused) {
   state.counters["map_MB"] = static_cast<double>(map.size()) / 1e6;
 }
 
-// The maps are built once a process, as building them costs more than reading them.
-const QByteArray& Cached(const std::function<QByteArray()>& make, QByteArray& slot) {
-  if (slot.isEmpty())
-    slot = make();
-  return slot;
+// Qt's XML reader alone over `map`, from a device as from-tmx reads a file: every token, nothing
+// kept.
+void ReadWithQtAlone(benchmark::State& state, const QByteArray& map) {
+  qint64 tokens = 0;
+  for (auto _ : state) {
+    QBuffer device;
+    device.setData(map);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
+    while (!xml.atEnd()) {
+      xml.readNext();
+      ++tokens;
+    }
+    if (xml.hasError()) {
+      state.SkipWithError(xml.errorString().toUtf8().constData());
+      break;
+    }
+  }
+  benchmark::DoNotOptimize(tokens);
+  state.SetBytesProcessed(state.iterations() * map.size());
+  state.counters["map_MB"] = static_cast<double>(map.size()) / 1e6;
+}
+
+// Each map is built once a process, at its first use, as building it costs more than reading it.
+const QByteArray& LargestMap() {
+  static const QByteArray map = LargestMatrixMap();
+  return map;
+}
+const QByteArray& AttributesMap() {
+  static const QByteArray map = AttributesAtTheLimit();
+  return map;
+}
+const QByteArray& NestingMap() {
+  static const QByteArray map = NestingAtTheLimit();
+  return map;
+}
+const QByteArray& NamespacesMap() {
+  static const QByteArray map = NamespacesAtTheLimit();
+  return map;
+}
+const QByteArray& FloodMap() {
+  static const QByteArray map = AttributeFlood();
+  return map;
 }
 
 void BM_ReadLargestMatrixMap(benchmark::State& state) {
-  static QByteArray map;
-  ReadMap(state, Cached(LargestMatrixMap, map), false);
+  ReadMap(state, LargestMap(), false);
 }
 BENCHMARK(BM_ReadLargestMatrixMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The look over the markup alone, which every map pays before it is read.
 void BM_ScanLargestMatrixMap(benchmark::State& state) {
-  static QByteArray map;
-  Cached(LargestMatrixMap, map);
+  const QByteArray& map = LargestMap();
   for (auto _ : state) {
     QBuffer device;
     device.setData(map);
@@ -129,26 +168,37 @@ void BM_ScanLargestMatrixMap(benchmark::State& state) {
 BENCHMARK(BM_ScanLargestMatrixMap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadMapAttributesAtTheLimit(benchmark::State& state) {
-  static QByteArray map;
-  ReadMap(state, Cached(AttributesAtTheLimit, map), false);
+  ReadMap(state, AttributesMap(), false);
 }
 BENCHMARK(BM_ReadMapAttributesAtTheLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_QtReaderMapAttributesAtTheLimit(benchmark::State& state) {
+  ReadWithQtAlone(state, AttributesMap());
+}
+BENCHMARK(BM_QtReaderMapAttributesAtTheLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ReadMapNestingAtTheLimit(benchmark::State& state) {
-  static QByteArray map;
-  ReadMap(state, Cached(NestingAtTheLimit, map), false);
+  ReadMap(state, NestingMap(), false);
 }
 BENCHMARK(BM_ReadMapNestingAtTheLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_QtReaderMapNestingAtTheLimit(benchmark::State& state) {
+  ReadWithQtAlone(state, NestingMap());
+}
+BENCHMARK(BM_QtReaderMapNestingAtTheLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ReadMapNamespacesAtTheLimit(benchmark::State& state) {
-  static QByteArray map;
-  ReadMap(state, Cached(NamespacesAtTheLimit, map), false);
+  ReadMap(state, NamespacesMap(), false);
 }
 BENCHMARK(BM_ReadMapNamespacesAtTheLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_QtReaderMapNamespacesAtTheLimit(benchmark::State& state) {
+  ReadWithQtAlone(state, NamespacesMap());
+}
+BENCHMARK(BM_QtReaderMapNamespacesAtTheLimit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_RefuseMapAttributeFlood(benchmark::State& state) {
-  static QByteArray map;
-  ReadMap(state, Cached(AttributeFlood, map), true);
+  ReadMap(state, FloodMap(), true);
 }
 BENCHMARK(BM_RefuseMapAttributeFlood)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -399,6 +399,16 @@ TEST_F(CliFromTmxTest, RefusedMapsLeaveNoOutput) {
       {"beyond 256 tiles", Map(kTileset, Layer("encoding=\"csv\"", "1,1,1,257,1,1")),
        "layer \"Ground\": tile id 257 at column 1, row 2 is tile 256 of its tileset; codes 0 to "
        "255 are taken"},
+      // The ids after the first tile of a tileset whose 256 tiles reach the flag bits.
+      {"the rotation bit right after a tileset's tiles",
+       Map(" <tileset firstgid=\"268435450\" source=\"a.tsx\"/>\n",
+           Layer("encoding=\"csv\"", "268435450,268435455,0,0,0,268435456")),
+       "layer \"Ground\" has a flipped or rotated tile at column 3, row 2; flags are not taken"},
+      {"the next tileset's first id after tiles of the one before",
+       Map(kTwoTilesets, Layer("encoding=\"csv\"", "1,4,0,\n0,0,5")),
+       "layer \"Ground\": tile id 5 at column 3, row 2 is of the tileset with the firstgid 5, "
+       "but the tiles before it are of the one with the firstgid 1; tiles of one tileset are "
+       "taken"},
       {"firstgid 0", Map(" <tileset firstgid=\"0\" source=\"a.tsx\"/>\n", csv),
        "has a tileset with the firstgid \"0\""},
       // Markup that would take the XML reader time growing with its square is refused before

@@ -80,8 +80,9 @@ void FormMain::Cut() {
   MarkModified();
 }
 
-// A block on the clipboard floats under the pointer; a table that cannot be a block is
-// reported and nothing changes; anything else only marks the document, as Paste always has.
+// A block on the clipboard floats under the pointer, and the document is marked when a placement
+// changes its cells; a table that cannot be a block is reported and nothing changes; anything
+// else only marks the document, as Paste always has.
 void FormMain::Paste() {
   ClipboardBlock read = ReadClipboardBlock(QGuiApplication::clipboard()->mimeData());
   if (!read.error.isEmpty()) {
@@ -90,7 +91,8 @@ void FormMain::Paste() {
   }
   if (read.block)
     gestures_.Blocks().StartFloating(std::move(*read.block), PasteCell());
-  MarkModified();
+  else
+    MarkModified();
   ShowSelectionState();
 }
 
@@ -106,8 +108,10 @@ void FormMain::PasteInPlace() {
   CellPosition at{geometry.FirstColumn(), geometry.FirstRow()};
   if (const std::optional<CellRect>& selection = gestures_.Blocks().Selection())
     at = {selection->left, selection->top};
-  else if (read.block->Source())
-    at = *read.block->Source();
+  else if (const std::optional<CellPosition>& source = read.block->Source();
+           source && CellRect{1, 1, geometry.Width(), geometry.Height()}.Contains(source->column,
+                                                                                  source->row))
+    at = *source;  // a place outside this matrix, copied from a larger one, is no place here
   std::vector<CellPatch> patches = PlaceBlock(document_, *read.block, at, geometry.CurrentLayer());
   if (!patches.empty())
     RecordPatches(std::move(patches));

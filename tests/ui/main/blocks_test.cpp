@@ -11,7 +11,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
+#include "block_clipboard_data.h"
 #include "main_window_fixture.h"
 #include "main_window_tests.h"
 
@@ -281,7 +283,7 @@ class BlockTests : public QObject {
     FieldKey(f, Qt::Key_Escape);
     Hover(f, {2, 2});
     Key(f, Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(f.document.Modified());  // as Paste always marked the document
+    QVERIFY(!f.document.Modified());  // a floating block marks the document when it is placed
     QVERIFY(f.window->Blocks().Floating());
     QCOMPARE(f.window->Blocks().Floating()->at, (CellPosition{3, 3}));
     QCOMPARE(Cells(f, 1), Start());  // floating writes nothing
@@ -400,6 +402,102 @@ class BlockTests : public QObject {
     f.document.Geometry().SetFirstRow(3);
     Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     ExpectOneStep(f, 1, Start(), Grid{"abcdef", "ghijkl", "mabpqr", "scdvwx"});
+  }
+
+  // A floating block that is dropped leaves the document unmarked, by key or toolbar, Esc or a
+  // right click; so does one placed where the cells hold it already. A placement that changes
+  // cells marks it, and its undo takes the mark back.
+  void pasteMarksTheDocumentOnlyWhenAPlacementChangesCells() {
+    struct Case {
+      const char* name;
+      bool by_toolbar;
+      std::function<void(MainWindowFixture&)> then;
+      bool marked;
+    };
+    const Case cases[] = {
+        {"Ctrl+V, Esc", false, [](MainWindowFixture& f) { FieldKey(f, Qt::Key_Escape); }, false},
+        {"the toolbar's Paste, Esc", true,
+         [](MainWindowFixture& f) { FieldKey(f, Qt::Key_Escape); }, false},
+        {"Ctrl+V, a right click", false,
+         [](MainWindowFixture& f) {
+           Click(f, {3, 2}, Qt::RightButton);
+         },
+         false},
+        {"Ctrl+V, X, Esc", false,
+         [](MainWindowFixture& f) {
+           FieldKey(f, Qt::Key_X);
+           FieldKey(f, Qt::Key_Escape);
+         },
+         false},
+        {"Ctrl+V, placed where it came from", false,
+         [](MainWindowFixture& f) {
+           Click(f, {0, 0});
+         },
+         false},
+        {"Ctrl+V, placed elsewhere", false,
+         [](MainWindowFixture& f) {
+           Hover(f, {3, 2});
+           Click(f, {3, 2});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+      MainWindowFixture f;
+      SetUpMatrix(f);
+      f.document.SetFilePath(f.dir.filePath(QStringLiteral("level.mtx")));
+      Select(f, {0, 0}, {1, 0});
+      Key(f, Qt::Key_C, Qt::ControlModifier);
+      FieldKey(f, Qt::Key_Escape);
+      f.window->UpdateCaption();
+      const QString caption = f.window->windowTitle();
+      Hover(f, {0, 0});
+      if (c.by_toolbar)
+        f.Find<QToolBar>("tbToolBar")->actions().at(6)->trigger();
+      else
+        Key(f, Qt::Key_V, Qt::ControlModifier);
+      QVERIFY2(f.window->Blocks().Floating(), c.name);
+      QVERIFY2(!f.document.Modified(), c.name);
+      QCOMPARE(f.window->windowTitle(), caption);
+      c.then(f);
+      QVERIFY2(f.document.Modified() == c.marked, c.name);
+      QCOMPARE(f.window->windowTitle(), c.marked ? caption + QLatin1Char('*') : caption);
+      QCOMPARE(f.window->UndoHistory().Count(), c.marked ? 1 : 0);
+      if (c.marked) {
+        Undo(f);
+        QVERIFY2(!f.document.Modified(), c.name);
+        QCOMPARE(Cells(f, 1), Start());
+      }
+    }
+  }
+
+  // A block whose own place lies outside this matrix (copied from a larger one) goes to the
+  // first cell in view, as a block without a place does; one whose place is inside goes there.
+  void ctrlShiftVOfABlockFromOutsideThisMatrixGoesToTheFirstCellInView() {
+    struct Case {
+      CellPosition source;
+      Grid after;
+    };
+    const Grid at_view{"aabdef", "gcdjkl", "mnopqr", "stuvwx"};
+    const Case cases[] = {
+        {{900, 900}, at_view},
+        {{7, 1}, at_view},
+        {{1, 5}, at_view},
+        {{6, 4}, {"abcdef", "ghijkl", "mnopqr", "stuvwa"}},
+    };
+    for (const Case& c : cases) {
+      MainWindowFixture f;
+      SetUpMatrix(f);
+      f.document.Geometry().SetFirstColumn(2);
+      CellBlock block(2, 2, 1, {1, 2, 3, 4});
+      block.SetSource(c.source);
+      QApplication::clipboard()->setMimeData(
+          MakeBlockClipboardData(block, f.document.Symbols()).release());
+      f.dialogs.calls.clear();
+      Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+      QVERIFY(f.dialogs.calls.isEmpty());
+      QCOMPARE(f.window->UndoHistory().Count(), 1);
+      ExpectOneStep(f, 1, Start(), c.after);
+    }
   }
 
   // The described commands where there is nothing to act on: Cut and Paste only mark the
