@@ -280,6 +280,35 @@ class CodeCountsTests : public QObject {
     QVERIFY(window != nullptr);
     QCOMPARE(window->geometry(), placed);
   }
+
+  void comesBackOpenWhenLeftOpen() {
+    MainWindowFixture f;
+    DrawScene(f);
+    QVERIFY(OpenCounts(f) != nullptr);
+    QVERIFY(f.window->close());
+    f.Restart();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    FormCodeCounts* window = f.window->CodeCountsWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+
+    // Closed before the editor, it stays closed at the next start.
+    window->close();
+    QVERIFY(f.window->close());
+    f.Restart();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.window->CodeCountsWindow() == nullptr);
+  }
+
+  void settingsOfUsersWhoNeverOpenedItHoldNothingOfIt() {
+    MainWindowFixture f;
+    DrawScene(f);
+    QVERIFY(f.window->close());
+    f.settings.sync();
+    QVERIFY(!f.settings.childGroups().contains(QStringLiteral("CodeCounts")));
+  }
 };
 
 }  // namespace
