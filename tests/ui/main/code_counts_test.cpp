@@ -263,6 +263,24 @@ class CodeCountsTests : public QObject {
     QVERIFY(!f.document.Modified());
   }
 
+  void aClickOnARowTakesTheMarkAwayAsAPaletteCellDoes() {
+    MainWindowFixture f;
+    DrawScene(f);
+    FormCodeCounts* window = OpenCounts(f);
+    QVERIFY(window != nullptr);
+    auto* table = window->findChild<QTableView*>(QStringLiteral("CodeTable"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(table, 2));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(table, 2));
+    QCOMPARE(f.window->MarkedCell(), (LayerCell{1, 4, 9}));
+    const QString note = QStringLiteral("  Найдено: 1 из 1");
+    QVERIFY(f.window->StatusText().endsWith(note));
+    // Another code chosen in the table: the mark and the note of the old one go.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(table, 1));
+    QCOMPARE(f.document.SelectedCode(), uint8_t{3});
+    QCOMPARE(f.window->MarkedCell(), std::nullopt);
+    QVERIFY(!f.window->StatusText().endsWith(note));
+  }
+
   void keepsItsPlace() {
     MainWindowFixture f;
     DrawScene(f);
