@@ -160,6 +160,23 @@ class CodeCountsTests : public QObject {
     QCOMPARE(Summary(*window), QStringLiteral("Кодов: 3, ячеек: 100"));
   }
 
+  void aLabelOfTenLettersShowsWholeAtTheFirstSize() {
+    MainWindowFixture f;
+    DrawScene(f);
+    f.document.SetLabel(3, TextToLabel(QStringLiteral("Деревянная")));
+    f.document.SetLabel(200, TextToLabel(QStringLiteral("WWWWWWWWWW")));
+    FormCodeCounts* window = OpenCounts(f);
+    QVERIFY(window != nullptr);
+    QCOMPARE(ShownRows(*window)[1].label, QStringLiteral("Деревянная"));
+    // The width the longest label needs, margins included, against the width it has.
+    const QAbstractItemView* table = window->findChild<QTableView*>(QStringLiteral("CodeTable"));
+    const int needed = table->sizeHintForColumn(CodeCountsModel::kLabelColumn);
+    const int shown = window->findChild<QTableView*>(QStringLiteral("CodeTable"))
+                          ->horizontalHeader()
+                          ->sectionSize(CodeCountsModel::kLabelColumn);
+    QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+  }
+
   void aHeaderClickOrdersByCodeOrByCount() {
     MainWindowFixture f;
     DrawScene(f);
