@@ -20,7 +20,7 @@ constexpr char kCurrentLayer[] = "Текущий слой";
 constexpr char kAllLayers[] = "Все слои";
 constexpr char kSummary[] = "Кодов: %1, ячеек: %2";
 constexpr char kGeometryKey[] = "CodeCounts/Geometry";
-constexpr QSize kFirstSize(360, 440);
+constexpr QSize kFirstSize(440, 440);
 
 QString Text(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -64,8 +64,10 @@ void FormCodeCounts::BuildControls() {
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(true);
+  // Every column as wide as its contents, so a label of ten letters is never cut short (a
+  // narrow window scrolls); the last one takes what is left over.
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(CodeCountsModel::kLabelColumn, QHeaderView::Stretch);
+  header->setStretchLastSection(true);
   connect(header, &QHeaderView::sectionClicked, this, &FormCodeCounts::HeaderClicked);
   connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     const int code = model_->CodeAt(index.row());

@@ -184,9 +184,11 @@ void FormMain::showEvent(QShowEvent* event) {
   const QSize fits = size().boundedTo(available - frame);
   if (fits != size())
     resize(fits);
-  // The overview comes back when it was open as the editor last closed.
+  // The overview and the codes window come back when they were open as the editor last closed.
   if (ReadOverviewShown(settings_))
     ShowOverview();
+  if (ReadCodeCountsShown(settings_))
+    ShowCodeCounts();
 }
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {

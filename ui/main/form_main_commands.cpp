@@ -11,6 +11,7 @@
 #include "export_command.h"
 #include "file_commands.h"
 #include "form_about.h"
+#include "form_code_counts.h"
 #include "form_coding.h"
 #include "form_help.h"
 #include "form_main.h"
@@ -252,9 +253,12 @@ void FormMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // Users who never opened the overview find nothing of it in their settings.
+  // Users who never opened the overview or the codes window find nothing of them in their
+  // settings.
   if (overview_ != nullptr || ReadOverviewShown(settings_))
     WriteOverviewShown(settings_, overview_ != nullptr && overview_->isVisible());
+  if (code_counts_ != nullptr || ReadCodeCountsShown(settings_))
+    WriteCodeCountsShown(settings_, code_counts_ != nullptr && code_counts_->isVisible());
   CloseOtherWindows();
   if (!isMinimized())
     WriteWindowPlacement(settings_, frameGeometry());

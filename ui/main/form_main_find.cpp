@@ -22,6 +22,8 @@ void FormMain::ShowCodeCounts() {
     code_counts_ = new FormCodeCounts(
         document_, settings_,
         [this](int code) {
+          // As a press on the palette: the mark of the last find goes.
+          ClearFoundMark();
           document_.SetSelectedCode(static_cast<uint8_t>(code));
           SelectTool();
         },

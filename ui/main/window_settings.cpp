@@ -53,6 +53,15 @@ void WriteOverviewShown(QSettings& settings, bool shown) {
                     shown ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+bool ReadCodeCountsShown(QSettings& settings) {
+  return settings.value(QStringLiteral("CodeCounts/Shown")).toString() == QLatin1String("1");
+}
+
+void WriteCodeCountsShown(QSettings& settings, bool shown) {
+  settings.setValue(QStringLiteral("CodeCounts/Shown"),
+                    shown ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 bool ReadLayersBeneath(QSettings& settings) {
   return settings.value(QStringLiteral("Field/LayersBeneath")).toString() == QLatin1String("1");
 }

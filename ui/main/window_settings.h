@@ -22,6 +22,10 @@ void WriteWindowPlacement(QSettings& settings, const QRect& frame);
 bool ReadOverviewShown(QSettings& settings);
 void WriteOverviewShown(QSettings& settings, bool shown);
 
+// Whether the codes window was open when the main window last closed: "CodeCounts/Shown".
+bool ReadCodeCountsShown(QSettings& settings);
+void WriteCodeCountsShown(QSettings& settings, bool shown);
+
 // Whether the field shows the layers beneath the current one: "Field/LayersBeneath".
 bool ReadLayersBeneath(QSettings& settings);
 void WriteLayersBeneath(QSettings& settings, bool shown);

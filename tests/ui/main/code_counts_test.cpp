@@ -160,6 +160,23 @@ class CodeCountsTests : public QObject {
     QCOMPARE(Summary(*window), QStringLiteral("Кодов: 3, ячеек: 100"));
   }
 
+  void aLabelOfTenLettersShowsWholeAtTheFirstSize() {
+    MainWindowFixture f;
+    DrawScene(f);
+    f.document.SetLabel(3, TextToLabel(QStringLiteral("Деревянная")));
+    f.document.SetLabel(200, TextToLabel(QStringLiteral("WWWWWWWWWW")));
+    FormCodeCounts* window = OpenCounts(f);
+    QVERIFY(window != nullptr);
+    QCOMPARE(ShownRows(*window)[1].label, QStringLiteral("Деревянная"));
+    // The width the longest label needs, margins included, against the width it has.
+    const QAbstractItemView* table = window->findChild<QTableView*>(QStringLiteral("CodeTable"));
+    const int needed = table->sizeHintForColumn(CodeCountsModel::kLabelColumn);
+    const int shown = window->findChild<QTableView*>(QStringLiteral("CodeTable"))
+                          ->horizontalHeader()
+                          ->sectionSize(CodeCountsModel::kLabelColumn);
+    QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+  }
+
   void aHeaderClickOrdersByCodeOrByCount() {
     MainWindowFixture f;
     DrawScene(f);
@@ -263,6 +280,24 @@ class CodeCountsTests : public QObject {
     QVERIFY(!f.document.Modified());
   }
 
+  void aClickOnARowTakesTheMarkAwayAsAPaletteCellDoes() {
+    MainWindowFixture f;
+    DrawScene(f);
+    FormCodeCounts* window = OpenCounts(f);
+    QVERIFY(window != nullptr);
+    auto* table = window->findChild<QTableView*>(QStringLiteral("CodeTable"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(table, 2));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(table, 2));
+    QCOMPARE(f.window->MarkedCell(), (LayerCell{1, 4, 9}));
+    const QString note = QStringLiteral("  Найдено: 1 из 1");
+    QVERIFY(f.window->StatusText().endsWith(note));
+    // Another code chosen in the table: the mark and the note of the old one go.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(table, 1));
+    QCOMPARE(f.document.SelectedCode(), uint8_t{3});
+    QCOMPARE(f.window->MarkedCell(), std::nullopt);
+    QVERIFY(!f.window->StatusText().endsWith(note));
+  }
+
   void keepsItsPlace() {
     MainWindowFixture f;
     DrawScene(f);
@@ -279,6 +314,35 @@ class CodeCountsTests : public QObject {
     window = OpenCounts(f);
     QVERIFY(window != nullptr);
     QCOMPARE(window->geometry(), placed);
+  }
+
+  void comesBackOpenWhenLeftOpen() {
+    MainWindowFixture f;
+    DrawScene(f);
+    QVERIFY(OpenCounts(f) != nullptr);
+    QVERIFY(f.window->close());
+    f.Restart();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    FormCodeCounts* window = f.window->CodeCountsWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+
+    // Closed before the editor, it stays closed at the next start.
+    window->close();
+    QVERIFY(f.window->close());
+    f.Restart();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(f.window->CodeCountsWindow() == nullptr);
+  }
+
+  void settingsOfUsersWhoNeverOpenedItHoldNothingOfIt() {
+    MainWindowFixture f;
+    DrawScene(f);
+    QVERIFY(f.window->close());
+    f.settings.sync();
+    QVERIFY(!f.settings.childGroups().contains(QStringLiteral("CodeCounts")));
   }
 };
 
