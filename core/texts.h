@@ -33,5 +33,9 @@ inline constexpr char kViewReadout[] = "Координаты экрана:";
 inline constexpr char kCodeReadout[] = "Код символа: ";
 // Follows the read-out while there is a selection: "  Выделено: W x H".
 inline constexpr char kSelectionReadout[] = "  Выделено: %1 x %2";
+// Follows them when a placed block lay partly outside the matrix: the part written, then the
+// whole block ("  Вставлено: 3 x 2 из 5 x 4"); with layers when the block has several.
+inline constexpr char kPlacedPartReadout[] = "  Вставлено: %1 x %2 из %3 x %4";
+inline constexpr char kPlacedPartLayersReadout[] = "  Вставлено: %1 x %2 x %3 из %4 x %5 x %6";
 
 }  // namespace kletko::texts

@@ -40,12 +40,14 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
       if (NewCommand(document_, ui)) {
         history_.Clear();
         gestures_.Blocks().ClearSelection();
+        ForgetPastedText();
       }
       break;
     case MainCommand::Open:
       if (OpenCommand(document_, ui)) {
         history_.Clear();
         gestures_.Blocks().ClearSelection();
+        ForgetPastedText();
       }
       break;
     case MainCommand::Save:
@@ -131,8 +133,10 @@ bool FormMain::OpenAtStartUp(const QString& path) {
   if (!ConfirmDiscardWork())
     return false;
   const bool opened = OpenMatrixFile(document_, *dialogs_, path);
-  if (opened)
+  if (opened) {
     history_.Clear();
+    ForgetPastedText();
+  }
   SyncSavedState();
   return opened;
 }

@@ -1,0 +1,220 @@
+#include "source_template.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "block_text_reader.h"
+#include "source_number.h"
+#include "source_tables.h"
+
+namespace kletko {
+
+namespace {
+
+// The texts of the 256 codes in one notation, formatted once.
+struct NotationTexts {
+  NumberNotation notation;
+  std::array<std::array<char, kMaxNumberText>, 256> text{};
+  std::array<uint8_t, 256> length{};
+};
+
+// A view of a piece of text to write.
+struct Piece {
+  const char* data;
+  size_t size;
+};
+
+class BlockWriter {
+ public:
+  BlockWriter(const QByteArray& text, const std::vector<SourceToken>& cells,
+              const std::array<int32_t, 256>& name_cell)
+      : text_(text.constData()), size_(static_cast<size_t>(text.size())), cells_(cells),
+        name_cell_(name_cell) {}
+
+  // `original` are the codes the text holds, `codes` those to write.
+  QByteArray Write(const uint8_t* original, const uint8_t* codes) {
+    out_.resize(static_cast<qsizetype>(size_ + size_ / 8 + 64));
+    o_ = out_.data();
+    uint32_t copied = 0;
+    const size_t count = cells_.size();
+    for (size_t i = NextChange(original, codes, 0, count); i < count;
+         i = NextChange(original, codes, i + 1, count)) {
+      const SourceToken& cell = cells_[i];
+      const uint8_t code = codes[i];
+      const Piece piece = CellText(cell, code);
+      const size_t gap = cell.start - copied;
+      Reserve(gap + piece.size);
+      std::memcpy(o_, text_ + copied, gap);
+      o_ += gap;
+      std::memcpy(o_, piece.data, piece.size);
+      o_ += piece.size;
+      copied = cell.start + cell.length;
+    }
+    Reserve(size_ - copied);
+    std::memcpy(o_, text_ + copied, size_ - copied);
+    o_ += size_ - copied;
+    out_.truncate(o_ - out_.constData());
+    return std::move(out_);
+  }
+
+ private:
+  // The first cell from `i` on whose code changed, or `count`; eight codes a step, as an edit
+  // changes few of a million.
+  static size_t NextChange(const uint8_t* original, const uint8_t* codes, size_t i, size_t count) {
+    for (; i + 8 <= count; i += 8) {
+      uint64_t a = 0;
+      uint64_t b = 0;
+      std::memcpy(&a, original + i, 8);
+      std::memcpy(&b, codes + i, 8);
+      if (a != b)
+        break;
+    }
+    while (i < count && original[i] == codes[i])
+      ++i;
+    return i;
+  }
+
+  void Reserve(size_t more) {
+    const auto used = static_cast<size_t>(o_ - out_.constData());
+    if (used + more <= static_cast<size_t>(out_.size()))
+      return;
+    out_.resize(static_cast<qsizetype>(std::max(used + more, used * 2)));
+    o_ = out_.data() + used;
+  }
+
+  std::string_view TextOf(const SourceToken& token) const {
+    return {text_ + token.start, token.length};
+  }
+
+  Piece CellText(const SourceToken& cell, uint8_t code) {
+    const int32_t named = name_cell_[code];
+    if (named >= 0) {
+      const std::string_view name = TextOf(cells_[static_cast<size_t>(named)]);
+      return {name.data(), name.size()};
+    }
+    const NotationTexts& texts =
+        TextsFor(cell.Kind() == TokenKind::Number ? NotationOf(cell) : MostUsedNotation());
+    return {texts.text[code].data(), texts.length[code]};
+  }
+
+  NumberNotation NotationOf(const SourceToken& number) const {
+    const char* start = text_ + number.start;
+    const char* stop = start + number.length;
+    if (*start == '-')
+      ++start;
+    return ParseNumber(start, stop).notation;
+  }
+
+  const NotationTexts& TextsFor(const NumberNotation& notation) {
+    for (const auto& texts : cache_) {
+      if (texts->notation == notation)
+        return *texts;
+    }
+    auto texts = std::make_unique<NotationTexts>();
+    texts->notation = notation;
+    const char letter_case =
+        notation.base == 16 && notation.letter_case == 0 ? LetterCase(notation) : 'a';
+    for (int code = 0; code < 256; ++code) {
+      texts->length[static_cast<size_t>(code)] = static_cast<uint8_t>(
+          FormatNumber(static_cast<uint32_t>(code), notation, letter_case,
+                       texts->text[static_cast<size_t>(code)].data()));
+    }
+    cache_.push_back(std::move(texts));
+    return *cache_.back();
+  }
+
+  // The case of the hexadecimal letters the table writes; without any, that of the prefix.
+  char LetterCase(const NumberNotation& notation) const {
+    for (const SourceToken& cell : cells_) {
+      if (cell.Kind() != TokenKind::Number)
+        continue;
+      const NumberNotation other = NotationOf(cell);
+      if (other.base == 16 && other.letter_case != 0)
+        return other.letter_case;
+    }
+    return notation.prefix[1] == 'X' ? 'A' : 'a';
+  }
+
+  // The notation of most of the table's numbers; decimal when it has none.
+  NumberNotation MostUsedNotation() {
+    if (most_used_)
+      return *most_used_;
+    std::vector<std::pair<NumberNotation, size_t>> counts;
+    for (const SourceToken& cell : cells_) {
+      if (cell.Kind() != TokenKind::Number)
+        continue;
+      const NumberNotation notation = NotationOf(cell);
+      auto found = std::find_if(counts.begin(), counts.end(),
+                                [&](const auto& entry) { return entry.first == notation; });
+      if (found != counts.end())
+        ++found->second;
+      else if (counts.size() < 64)
+        counts.emplace_back(notation, 1);
+    }
+    NumberNotation most;
+    size_t best = 0;
+    for (const auto& [notation, count] : counts) {
+      if (count > best) {
+        best = count;
+        most = notation;
+      }
+    }
+    most_used_ = most;
+    return most;
+  }
+
+  const char* const text_;
+  const size_t size_;
+  const std::vector<SourceToken>& cells_;
+  const std::array<int32_t, 256>& name_cell_;
+  QByteArray out_;
+  char* o_ = nullptr;
+  std::vector<std::unique_ptr<NotationTexts>> cache_;
+  std::optional<NumberNotation> most_used_;
+};
+
+}  // namespace
+
+SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells,
+                               const CellBlock& block)
+    : text_(std::move(text)),
+      cells_(std::move(cells)),
+      width_(block.Width()),
+      height_(block.Height()),
+      layer_count_(block.LayerCount()),
+      original_(block.Codes()) {
+  name_cell_.fill(-1);
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    const SourceToken& cell = cells_[i];
+    if (cell.Kind() == TokenKind::Name && name_cell_[cell.value] < 0)
+      name_cell_[cell.value] = static_cast<int32_t>(i);
+  }
+}
+
+QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
+  if (block.Width() != width_ || block.Height() != height_ || block.LayerCount() != layer_count_ ||
+      block.Codes().size() != cells_.size())
+    return {};
+  return BlockWriter(text_, cells_, name_cell_).Write(original_.data(), block.Codes().data());
+}
+
+SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length) {
+  SourceTextReading result;
+  const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
+  if (std::optional<BlockTextReading> refused = RefuseBlockTextEarly(view, max_length)) {
+    result.reading = std::move(*refused);
+    return result;
+  }
+  SourceTokens lexed = LexSource(view);
+  result.reading = ReadSourceTables(view, lexed, true);
+  if (result.reading.problem == BlockTextProblem::None) {
+    result.source =
+        std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens), result.reading.block);
+  }
+  return result;
+}
+
+}  // namespace kletko

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "block_text_reading.h"
+#include "cell_block.h"
+#include "source_lexer.h"
+
+namespace kletko {
+
+// A text that was read as a block, with the place of every number and name of its table(s):
+// writing another block of the same size into it changes only those places, so the rest of the
+// text stays byte for byte.
+class SourceTemplate {
+ public:
+  // `cells` are the table's number and name tokens in the block's order, `block` what they say.
+  SourceTemplate(QByteArray text, std::vector<SourceToken> cells, const CellBlock& block);
+
+  const QByteArray& Text() const { return text_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int LayerCount() const { return layer_count_; }
+
+  // The text with the codes of `block` (of the template's size) in the table's places. A cell
+  // whose code did not change keeps its text; a changed one is written as the name that a
+  // `#define` of the text gives the new code, when the table uses that name; else a number in
+  // the notation it had (decimal, hexadecimal, binary, prefix, letter case, leading zeros,
+  // suffix); else, for a name, in the notation that most numbers of the table have.
+  QByteArray WriteBlock(const CellBlock& block) const;
+
+ private:
+  QByteArray text_;
+  std::vector<SourceToken> cells_;
+  int width_ = 0;
+  int height_ = 0;
+  int layer_count_ = 0;
+  std::vector<uint8_t> original_;  // the codes the text holds
+  // For each code, the first cell of the table written as a name of that value, or -1.
+  std::array<int32_t, 256> name_cell_{};
+};
+
+// A text read as a block, and the template to write blocks back into it.
+struct SourceTextReading {
+  BlockTextReading reading;
+  std::shared_ptr<const SourceTemplate> source;  // when the text was read as a block
+};
+
+// Reads `text` as ReadBlockText does (`max_length` bytes at most) and keeps its template.
+SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length);
+
+}  // namespace kletko
