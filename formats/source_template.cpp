@@ -126,7 +126,9 @@ class BlockWriter {
     return *cache_.back();
   }
 
-  // The case of the hexadecimal letters the table writes; without any, that of the prefix.
+  // The case of the hexadecimal letters the table writes; without any, that of the first
+  // hexadecimal number with letters elsewhere in the text (a #define's value); else that of the
+  // prefix.
   char LetterCase(const NumberNotation& notation) const {
     for (const SourceToken& cell : cells_) {
       if (cell.Kind() != TokenKind::Number)
@@ -134,6 +136,15 @@ class BlockWriter {
       const NumberNotation other = NotationOf(cell);
       if (other.base == 16 && other.letter_case != 0)
         return other.letter_case;
+    }
+    const std::string_view text(text_, size_);
+    for (size_t at = text.find('0'); at != std::string_view::npos; at = text.find('0', at + 1)) {
+      const bool number_start = at == 0 || !IsWordChar(text[at - 1]);
+      if (number_start && at + 1 < size_ && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        const NumberParse number = ParseNumber(text_ + at, text_ + size_);
+        if (number.ok && number.notation.letter_case != 0)
+          return number.notation.letter_case;
+      }
     }
     return notation.prefix[1] == 'X' ? 'A' : 'a';
   }

@@ -96,6 +96,7 @@ TEST(SourceTemplate, WritesAChangedNumberInItsOwnNotation) {
       {"{0xab, 0x10}", 10, "{0xab, 0x0a}"},
       {"{0XAB, 0X10}", 10, "{0XAB, 0X0A}"},
       {"{0x0, 0x1}", 255, "{0x0, 0xff}"},
+      {"#define DOOR 0xC0\n{0x00, 0x10}", 10, "#define DOOR 0xC0\n{0x00, 0x0A}"},
       {"{0b0, 0b0000_1111}", 3, "{0b0, 0b0000_0011}"},
       {"{0B0, 0B11110000}", 1, "{0B0, 0B00000001}"},
       {"{1, 0b1111'0000}", 15, "{1, 0b0000'1111}"},

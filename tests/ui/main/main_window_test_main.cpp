@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   int failures = 0;
   for (auto make : {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests,
                     MakeHistoryTests, MakeGestureTests, MakeBlockTests,
-                    MakeOverviewTests}) {
+                    MakeSourceRoundTripTests, MakeOverviewTests}) {
     const std::unique_ptr<QObject> suite = make();
     failures += QTest::qExec(suite.get(), argc, argv);
   }

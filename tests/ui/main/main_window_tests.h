@@ -14,6 +14,7 @@ std::unique_ptr<QObject> MakeClosingTests();
 std::unique_ptr<QObject> MakeHistoryTests();
 std::unique_ptr<QObject> MakeGestureTests();
 std::unique_ptr<QObject> MakeBlockTests();
+std::unique_ptr<QObject> MakeSourceRoundTripTests();
 std::unique_ptr<QObject> MakeOverviewTests();
 
 }  // namespace kletko::testing
