@@ -81,17 +81,21 @@ QString TextReason(const BlockTextReading& r) {
   return {};
 }
 
-// Reads a source text file and its table(s), or the reason why not.
-CliOutcome ReadSource(const QString& path, SourceTextReading& read) {
-  QFile file(path);
+// Reads a source text file and its table(s), or the reason why not. The file is mapped into
+// memory rather than copied where it can be; `file` must stay open while `read` is used.
+CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block) {
+  const QString path = file.fileName();
   if (CliOutcome failure = OpenInputFile(file))
     return failure;
-  if (file.size() > kMaxSourceBytes)
+  const qint64 size = file.size();
+  if (size > kMaxSourceBytes)
     return Failure(path, QString::fromUtf8(texts::kTextTooLarge));
   QByteArray text;
-  if (!ReadExactly(file, file.size(), text))
+  if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
+    text = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
+  else if (!ReadExactly(file, size, text))
     return Failure(path, QString::fromUtf8(texts::kCannotRead));
-  read = ReadSourceText(text, kMaxSourceBytes);
+  read = ReadSourceText(text, kMaxSourceBytes, block);
   if (read.reading.problem != BlockTextProblem::None)
     return Failure(path, TextReason(read.reading));
   return std::nullopt;
@@ -106,8 +110,9 @@ QString LayersText(int count) {
 
 CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
                            const QString& symbols_path, QIODevice& out) {
+  QFile file(source_path);
   SourceTextReading read;
-  if (CliOutcome failure = ReadSource(source_path, read))
+  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNeeded))
     return failure;
   Document document;
   if (!symbols_path.isEmpty()) {
@@ -133,8 +138,9 @@ CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_pat
   Document document;
   if (CliOutcome failure = LoadMatrix(matrix_path, document))
     return failure;
+  QFile file(source_path);
   SourceTextReading read;
-  if (CliOutcome failure = ReadSource(source_path, read))
+  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNotNeeded))
     return failure;
   const MatrixGeometry& geometry = document.Geometry();
   const SourceTemplate& source = *read.source;
@@ -150,11 +156,10 @@ CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_pat
   }
   const CellBlock block = CopyBlock(document, CellRect{1, 1, geometry.Width(), geometry.Height()},
                                     1, geometry.LayerCount());
-  const QByteArray written = source.WriteBlock(block);
-  if (written == source.Text())
+  if (source.Holds(block))
     return std::nullopt;
   switch (WriteFileSafely(source_path, [&](QIODevice& device) {
-            return WriteAll(device, written);
+            return source.WriteBlockTo(block, device);
           }).error) {
     case WriteError::None:
       return std::nullopt;

@@ -21,7 +21,8 @@ bool EndsWord(QChar c) {
 
 // The first digit of another script in a text without digits 0-9, with the word around it.
 std::optional<BlockTextReading> FirstForeignDigit(std::string_view text) {
-  if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; }))
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return static_cast<uint8_t>(c) >= 0x80; }))
     return std::nullopt;
   const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   int line = 1;
@@ -139,8 +140,7 @@ QString Detail(const BlockTextReading& r) {
 
 }  // namespace
 
-std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text,
-                                                     qsizetype max_length) {
+std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text, qsizetype max_length) {
   if (!HasAsciiDigit(text)) {
     if (std::optional<BlockTextReading> foreign = FirstForeignDigit(text))
       return foreign;

@@ -21,8 +21,7 @@ BlockTextReading ReadBlockText(QByteArrayView utf8);
 
 // What refuses a text before it is read: no digit at all (NoNumber, or ForeignDigit naming the
 // first digit of another script), or more than `max_length` bytes.
-std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text,
-                                                     qsizetype max_length);
+std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text, qsizetype max_length);
 
 // The message that tells the user why the text cannot be pasted, naming the first bad line.
 QString BlockTextMessage(const BlockTextReading& reading);

@@ -33,8 +33,7 @@ inline constexpr char kBlockTextLayerSize[] =
     "Строка %1: таблица %2 x %3, а первая таблица (строка %4) — %5 x %6.";
 inline constexpr char kBlockTextTooManyLayers[] =
     "Строка %1: четвёртая таблица, а слоёв в блоке не больше трёх.";
-inline constexpr char kBlockTextUnmatchedBracket[] =
-    "Строка %1: скобка «%2» ничего не закрывает.";
+inline constexpr char kBlockTextUnmatchedBracket[] = "Строка %1: скобка «%2» ничего не закрывает.";
 // The closing bracket, then the opening one and its line.
 inline constexpr char kBlockTextWrongBracket[] =
     "Строка %1: скобка «%2» не закрывает «%3» из строки %4.";

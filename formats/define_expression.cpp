@@ -37,8 +37,8 @@ class DefineParser {
 
  private:
   void SkipBlanks() {
-    while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\r' || *p_ == '\n' ||
-                         *p_ == '\f' || *p_ == '\v'))
+    while (p_ < end_ &&
+           (*p_ == ' ' || *p_ == '\t' || *p_ == '\r' || *p_ == '\n' || *p_ == '\f' || *p_ == '\v'))
       ++p_;
   }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "define_expression.h"
+#include "fresh_memory.h"
 #include "source_number.h"
 
 namespace kletko {
@@ -98,6 +99,7 @@ class Lexer {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
       p_ += 3;
     out_.tokens.reserve(std::min<size_t>(text.size() / 4 + 16, kMaxSourceTokens));
+    AdviseLargeBuffer(out_.tokens.data(), out_.tokens.capacity() * sizeof(SourceToken));
   }
 
   SourceTokens Run() {
@@ -112,7 +114,7 @@ class Lexer {
           LineBreak();
           break;
         case kDigit:
-          Number(p_, p_);
+          NumberRun();
           break;
         case kSeparator:
           Separator();
@@ -172,8 +174,8 @@ class Lexer {
     SourceToken token;
     token.start = Offset(start);
     token.length = static_cast<uint16_t>(std::min<ptrdiff_t>(stop - start, 0xFFFF));
-    token.kind_and_flag = static_cast<uint8_t>(static_cast<uint8_t>(kind) |
-                                               (after_separator_ ? SourceToken::kAfterSeparator : 0));
+    token.kind_and_flag = static_cast<uint8_t>(
+        static_cast<uint8_t>(kind) | (after_separator_ ? SourceToken::kAfterSeparator : 0));
     token.value = value;
     out_.tokens.push_back(token);
     after_separator_ = false;
@@ -224,14 +226,83 @@ class Lexer {
     return p;
   }
 
+  // A plain number at `p`, as most cells of a table are: up to three decimal digits, or 0x and
+  // two hexadecimal digits, then a separator, blank, line end or closing bracket.
+  bool PlainNumber(const char* p, unsigned& value, const char*& stop) const {
+    value = static_cast<unsigned>(*p - '0');
+    const char* q = p + 1;
+    for (unsigned digit; q < end_ && q - p < 3 && (digit = static_cast<unsigned>(*q - '0')) < 10;
+         ++q)
+      value = value * 10 + digit;
+    if (q == end_ || EndsPlainNumber(*q)) {
+      stop = q;
+      return true;
+    }
+    if (q - p == 1 && value == 0 && (*q == 'x' || *q == 'X') && end_ - q >= 3) {
+      const int high = HexDigit(q[1]);
+      const int low = HexDigit(q[2]);
+      stop = q + 3;
+      if (high >= 0 && low >= 0 && (stop == end_ || EndsPlainNumber(*stop))) {
+        value = static_cast<unsigned>(high * 16 + low);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A run of plain numbers, each followed by blanks and at most one separator: the body of most
+  // tables, read in a loop of its own that keeps its state in locals. Anything else goes back to
+  // the general path.
+  void NumberRun() {
+    std::vector<SourceToken>& tokens = out_.tokens;
+    const char* p = p_;
+    bool after_separator = after_separator_;
+    Last last = last_;
+    unsigned value = 0;
+    const char* stop = nullptr;
+    while (tokens.size() < kMaxSourceTokens && PlainNumber(p, value, stop)) {
+      SourceToken token;
+      token.start = Offset(p);
+      token.length = static_cast<uint16_t>(stop - p);
+      const TokenKind kind = value <= 255 ? TokenKind::Number : TokenKind::BigNumber;
+      token.kind_and_flag = static_cast<uint8_t>(
+          static_cast<uint8_t>(kind) | (after_separator ? SourceToken::kAfterSeparator : 0));
+      token.value = static_cast<uint8_t>(value);
+      tokens.push_back(token);
+      after_separator = false;
+      last = Last::kToken;
+      p = stop;
+      while (p < end_ && (*p == ' ' || *p == '\t'))
+        ++p;
+      if (p < end_ && (*p == ',' || *p == ';')) {
+        after_separator = true;
+        last = Last::kSeparator;
+        ++p;
+        while (p < end_ && (*p == ' ' || *p == '\t'))
+          ++p;
+      }
+      if (p == end_ || ClassOf(*p) != kDigit)
+        break;
+    }
+    if (p == p_) {
+      Number(p_, p_);
+      return;
+    }
+    p_ = p;
+    after_separator_ = after_separator;
+    last_ = last;
+    line_content_ = true;
+    line_token_ = true;
+  }
+
   // A number from `digits` on; `start` is its minus sign when it has one.
   void Number(const char* start, const char* digits) {
     // Most numbers of a table: up to three decimal digits, then a separator, blank, line end or
     // bracket.
     unsigned value = static_cast<unsigned>(*digits - '0');
     const char* q = digits + 1;
-    for (unsigned digit; q < end_ && q - digits < 3 && (digit = static_cast<unsigned>(*q - '0')) < 10;
-         ++q)
+    for (unsigned digit;
+         q < end_ && q - digits < 3 && (digit = static_cast<unsigned>(*q - '0')) < 10; ++q)
       value = value * 10 + digit;
     if (q == end_ || EndsPlainNumber(*q)) {
       EmitNumber(start, digits, q, value);
@@ -249,7 +320,8 @@ class Lexer {
     }
     const NumberParse parse = ParseNumber(digits, end_);
     if (parse.ok)
-      EmitNumber(start, digits, parse.stop, static_cast<unsigned>(std::min<uint64_t>(parse.value, 256)));
+      EmitNumber(start, digits, parse.stop,
+                 static_cast<unsigned>(std::min<uint64_t>(parse.value, 256)));
     else
       Emit(TokenKind::BadWord, start, parse.stop, 0);
     p_ = parse.stop;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "fresh_memory.h"
 #include "source_groups.h"
 
 namespace kletko {
@@ -14,8 +15,8 @@ constexpr uint32_t kNoToken = UINT32_MAX;
 // The word a message quotes: at most 30 characters, then "…".
 QString WordText(std::string_view text) {
   constexpr qsizetype kShown = 30;
-  QString word = QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min<size_t>(
-                                                    text.size(), kShown * 4 + 4)));
+  QString word = QString::fromUtf8(
+      text.data(), static_cast<qsizetype>(std::min<size_t>(text.size(), kShown * 4 + 4)));
   if (word.size() > kShown || text.size() > kShown * 4 + 4)
     word = word.left(kShown) + QChar(0x2026);
   return word;
@@ -35,8 +36,9 @@ class BlockCollector {
  public:
   BlockCollector(std::string_view text, SourceTokens& lexed, bool keep_cells)
       : text_(text), tokens_(lexed.tokens), defines_(lexed.defines), keep_cells_(keep_cells) {
-    codes_.reserve(std::min<size_t>(tokens_.size(), size_t{kMaxBlockTextRows} *
-                                                        kMaxBlockTextColumns * kMaxBlockTextLayers));
+    codes_.reserve(std::min<size_t>(
+        tokens_.size(), size_t{kMaxBlockTextRows} * kMaxBlockTextColumns * kMaxBlockTextLayers));
+    AdviseLargeBuffer(codes_.data(), codes_.capacity());
   }
 
   bool Failed() const { return reading_.problem != BlockTextProblem::None; }

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "block_text_reader.h"
+#include "file_io.h"
+#include "fresh_memory.h"
 #include "source_number.h"
 #include "source_tables.h"
 
@@ -31,33 +33,27 @@ class BlockWriter {
  public:
   BlockWriter(const QByteArray& text, const std::vector<SourceToken>& cells,
               const std::array<int32_t, 256>& name_cell)
-      : text_(text.constData()), size_(static_cast<size_t>(text.size())), cells_(cells),
+      : text_(text.constData()),
+        size_(static_cast<size_t>(text.size())),
+        cells_(cells),
         name_cell_(name_cell) {}
 
-  // `original` are the codes the text holds, `codes` those to write.
-  QByteArray Write(const uint8_t* original, const uint8_t* codes) {
-    out_.resize(static_cast<qsizetype>(size_ + size_ / 8 + 64));
-    o_ = out_.data();
+  // Hands the written text to `put(data, size)` piece by piece, in order: the text between the
+  // changed cells as it stands, each changed cell anew. `original` are the codes the text
+  // holds, `codes` those to write.
+  template <typename Put>
+  void Write(const uint8_t* original, const uint8_t* codes, Put&& put) {
     uint32_t copied = 0;
     const size_t count = cells_.size();
     for (size_t i = NextChange(original, codes, 0, count); i < count;
          i = NextChange(original, codes, i + 1, count)) {
       const SourceToken& cell = cells_[i];
-      const uint8_t code = codes[i];
-      const Piece piece = CellText(cell, code);
-      const size_t gap = cell.start - copied;
-      Reserve(gap + piece.size);
-      std::memcpy(o_, text_ + copied, gap);
-      o_ += gap;
-      std::memcpy(o_, piece.data, piece.size);
-      o_ += piece.size;
+      const Piece piece = CellText(cell, codes[i]);
+      put(text_ + copied, cell.start - copied);
+      put(piece.data, piece.size);
       copied = cell.start + cell.length;
     }
-    Reserve(size_ - copied);
-    std::memcpy(o_, text_ + copied, size_ - copied);
-    o_ += size_ - copied;
-    out_.truncate(o_ - out_.constData());
-    return std::move(out_);
+    put(text_ + copied, size_ - copied);
   }
 
  private:
@@ -75,14 +71,6 @@ class BlockWriter {
     while (i < count && original[i] == codes[i])
       ++i;
     return i;
-  }
-
-  void Reserve(size_t more) {
-    const auto used = static_cast<size_t>(o_ - out_.constData());
-    if (used + more <= static_cast<size_t>(out_.size()))
-      return;
-    out_.resize(static_cast<qsizetype>(std::max(used + more, used * 2)));
-    o_ = out_.data() + used;
   }
 
   std::string_view TextOf(const SourceToken& token) const {
@@ -118,9 +106,9 @@ class BlockWriter {
     const char letter_case =
         notation.base == 16 && notation.letter_case == 0 ? LetterCase(notation) : 'a';
     for (int code = 0; code < 256; ++code) {
-      texts->length[static_cast<size_t>(code)] = static_cast<uint8_t>(
-          FormatNumber(static_cast<uint32_t>(code), notation, letter_case,
-                       texts->text[static_cast<size_t>(code)].data()));
+      texts->length[static_cast<size_t>(code)] =
+          static_cast<uint8_t>(FormatNumber(static_cast<uint32_t>(code), notation, letter_case,
+                                            texts->text[static_cast<size_t>(code)].data()));
     }
     cache_.push_back(std::move(texts));
     return *cache_.back();
@@ -181,22 +169,19 @@ class BlockWriter {
   const size_t size_;
   const std::vector<SourceToken>& cells_;
   const std::array<int32_t, 256>& name_cell_;
-  QByteArray out_;
-  char* o_ = nullptr;
   std::vector<std::unique_ptr<NotationTexts>> cache_;
   std::optional<NumberNotation> most_used_;
 };
 
 }  // namespace
 
-SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells,
-                               const CellBlock& block)
+SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block)
     : text_(std::move(text)),
       cells_(std::move(cells)),
       width_(block.Width()),
       height_(block.Height()),
       layer_count_(block.LayerCount()),
-      original_(block.Codes()) {
+      original_(std::move(block).TakeCodes()) {
   name_cell_.fill(-1);
   for (size_t i = 0; i < cells_.size(); ++i) {
     const SourceToken& cell = cells_[i];
@@ -205,14 +190,62 @@ SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells,
   }
 }
 
-QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
-  if (block.Width() != width_ || block.Height() != height_ || block.LayerCount() != layer_count_ ||
-      block.Codes().size() != cells_.size())
-    return {};
-  return BlockWriter(text_, cells_, name_cell_).Write(original_.data(), block.Codes().data());
+bool SourceTemplate::Fits(const CellBlock& block) const {
+  return block.Width() == width_ && block.Height() == height_ &&
+         block.LayerCount() == layer_count_ && block.Codes().size() == cells_.size();
 }
 
-SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length) {
+bool SourceTemplate::Holds(const CellBlock& block) const {
+  return Fits(block) && block.Codes() == original_;
+}
+
+QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
+  if (!Fits(block))
+    return {};
+  const auto size = static_cast<size_t>(text_.size());
+  QByteArray out(static_cast<qsizetype>(size + size / 8 + 64), Qt::Uninitialized);
+  AdviseLargeBuffer(out.data(), static_cast<size_t>(out.size()));
+  size_t used = 0;
+  BlockWriter(text_, cells_, name_cell_)
+      .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
+        if (used + count > static_cast<size_t>(out.size()))
+          out.resize(static_cast<qsizetype>(std::max(used + count, used * 2)));
+        std::memcpy(out.data() + used, data, count);
+        used += count;
+      });
+  out.truncate(static_cast<qsizetype>(used));
+  return out;
+}
+
+bool SourceTemplate::WriteBlockTo(const CellBlock& block, QIODevice& device) const {
+  if (!Fits(block))
+    return false;
+  // Small pieces gather in a buffer; long stretches of unchanged text go out at once.
+  constexpr size_t kBuffer = size_t{1} << 20;
+  std::vector<char> buffer(kBuffer);
+  size_t used = 0;
+  bool ok = true;
+  const auto flush = [&] {
+    ok = ok && WriteAll(device, buffer.data(), static_cast<qint64>(used));
+    used = 0;
+  };
+  BlockWriter(text_, cells_, name_cell_)
+      .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
+        if (used + count > kBuffer) {
+          flush();
+          if (count > kBuffer / 2) {
+            ok = ok && WriteAll(device, data, static_cast<qint64>(count));
+            return;
+          }
+        }
+        std::memcpy(buffer.data() + used, data, count);
+        used += count;
+      });
+  flush();
+  return ok;
+}
+
+SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, ReadBlock block) {
   SourceTextReading result;
   const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
   if (std::optional<BlockTextReading> refused = RefuseBlockTextEarly(view, max_length)) {
@@ -222,8 +255,10 @@ SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length) {
   SourceTokens lexed = LexSource(view);
   result.reading = ReadSourceTables(view, lexed, true);
   if (result.reading.problem == BlockTextProblem::None) {
+    CellBlock codes =
+        block == ReadBlock::kNeeded ? result.reading.block : std::move(result.reading.block);
     result.source =
-        std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens), result.reading.block);
+        std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens), std::move(codes));
   }
   return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <array>
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@ namespace kletko {
 class SourceTemplate {
  public:
   // `cells` are the table's number and name tokens in the block's order, `block` what they say.
-  SourceTemplate(QByteArray text, std::vector<SourceToken> cells, const CellBlock& block);
+  SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block);
 
   const QByteArray& Text() const { return text_; }
   int Width() const { return width_; }
@@ -30,6 +31,12 @@ class SourceTemplate {
   // the notation it had (decimal, hexadecimal, binary, prefix, letter case, leading zeros,
   // suffix); else, for a name, in the notation that most numbers of the table have.
   QByteArray WriteBlock(const CellBlock& block) const;
+  // The same text written to `device` piece by piece, without holding it whole; false when a
+  // write failed or the block is not of the template's size.
+  bool WriteBlockTo(const CellBlock& block, QIODevice& device) const;
+  // Whether `block` is of the template's size, and holds what the text holds.
+  bool Fits(const CellBlock& block) const;
+  bool Holds(const CellBlock& block) const;
 
  private:
   QByteArray text_;
@@ -48,7 +55,11 @@ struct SourceTextReading {
   std::shared_ptr<const SourceTemplate> source;  // when the text was read as a block
 };
 
-// Reads `text` as ReadBlockText does (`max_length` bytes at most) and keeps its template.
-SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length);
+// Reads `text` as ReadBlockText does (`max_length` bytes at most) and keeps its template. With
+// `block` kNotNeeded the block goes into the template alone (the reading's block stays empty),
+// which spares a copy of a large one.
+enum class ReadBlock { kNeeded, kNotNeeded };
+SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length,
+                                 ReadBlock block = ReadBlock::kNeeded);
 
 }  // namespace kletko

@@ -1,4 +1,5 @@
-// Blocks of 1000 x 1000 cells: Copy with all its clipboard forms made, and the digit text of a
+// Blocks of 1000 x 1000 cells: Copy with all its clipboard forms made (also into the C source the
+// block was pasted from), a C source and the digit text of a
 // layer read back into a block next to a memchr over the same text (named *_Reference).
 #include <benchmark/benchmark.h>
 
@@ -154,7 +155,8 @@ void CopyOfPastedSource(benchmark::State& state, Edit edit, bool plain) {
   const int columns = edit == Edit::EveryCell ? kMaxColumns : 1;
   for (int row = 1; row <= kMaxRows; ++row) {
     for (int column = 1; column <= columns; ++column)
-      document.SetCell(column, row, 1, static_cast<uint8_t>(document.Cells().At(column, row, 1) + 1));
+      document.SetCell(column, row, 1,
+                       static_cast<uint8_t>(document.Cells().At(column, row, 1) + 1));
   }
   size_t bytes = 0;
   for (auto _ : state) {
@@ -176,7 +178,9 @@ void CopyOfPastedSource(benchmark::State& state, Edit edit, bool plain) {
 void BM_CopyInSourceFormOneCellChangedInEveryRow(benchmark::State& state) {
   CopyOfPastedSource(state, Edit::OneCellInEveryRow, false);
 }
-BENCHMARK(BM_CopyInSourceFormOneCellChangedInEveryRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyInSourceFormOneCellChangedInEveryRow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_CopyInSourceFormEveryCellChanged(benchmark::State& state) {
   CopyOfPastedSource(state, Edit::EveryCell, false);
