@@ -415,7 +415,10 @@ class Lexer {
 
   void Minus() {
     const char next = p_ + 1 < end_ ? p_[1] : '\0';
-    if (ClassOf(next) == kDigit) {
+    // After a name, a number or a closing bracket the minus is a subtraction (`2-1`, `W-1`).
+    const char before = p_ > begin_ ? p_[-1] : ' ';
+    const bool subtracts = IsNameChar(before) || before == ')' || before == ']';
+    if (ClassOf(next) == kDigit && !subtracts) {
       Number(p_, p_ + 1);
     } else if (next == '-' && StartsLuaComment()) {
       LuaComment();
@@ -565,9 +568,7 @@ class Lexer {
     if (word == "define") {
       Define(q);
     } else if (word == "undef") {
-      const std::string_view name = WordAt(SkipBlanks(q));
-      if (by_name_.erase(name) > 0)
-        ++defines_changed_;
+      Undefine(WordAt(SkipBlanks(q)));
       SkipLogicalLine();
     } else if (!spaced && (word == "else" || word == "elif")) {
       SkipLogicalLine();
@@ -616,6 +617,18 @@ class Lexer {
     }
   }
 
+  // From the line at `p_` on, `name` has no value.
+  void Undefine(std::string_view name) {
+    if (name.empty() || by_name_.erase(name) == 0)
+      return;
+    ++defines_changed_;
+    SourceDefine undefine;
+    undefine.name = name;
+    undefine.offset = Offset(p_);
+    undefine.undefined = true;
+    out_.defines.push_back(undefine);
+  }
+
   void Define(const char* q) {
     q = SkipBlanks(q);
     const std::string_view name = WordAt(q);
@@ -626,8 +639,7 @@ class Lexer {
     const uint32_t offset = Offset(p_);
     p_ = q + name.size();
     if (p_ < end_ && *p_ == '(') {  // a macro with parameters has no value
-      if (by_name_.erase(name) > 0)
-        ++defines_changed_;
+      Undefine(name);
       SkipLogicalLine();
       return;
     }
@@ -637,10 +649,11 @@ class Lexer {
     define.offset = offset;
     const DefineValue value =
         EvaluateDefine(value_text, [this](std::string_view other) -> std::optional<int64_t> {
-          const int index = DefineIndex(other);
-          if (index < 0 || !out_.defines[static_cast<size_t>(index)].ok)
+          // `other` lies in a copy of the line: it is looked up without the cache.
+          const auto found = by_name_.find(other);
+          if (found == by_name_.end() || !out_.defines[static_cast<size_t>(found->second)].ok)
             return std::nullopt;
-          return out_.defines[static_cast<size_t>(index)].value;
+          return out_.defines[static_cast<size_t>(found->second)].value;
         });
     define.ok = value.ok;
     define.value = value.value;

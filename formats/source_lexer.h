@@ -40,11 +40,13 @@ struct SourceToken {
   bool AfterSeparator() const { return (kind_and_flag & kAfterSeparator) != 0; }
 };
 
-// A `#define NAME VALUE` line and what VALUE came to.
+// A `#define NAME VALUE` line and what VALUE came to; or an `#undef NAME` or a macro with
+// parameters, after which NAME has no value (`undefined`).
 struct SourceDefine {
   std::string_view name;
   uint32_t offset = 0;  // where the line starts
   bool ok = false;
+  bool undefined = false;
   int64_t value = 0;
   std::string_view unknown_name;  // what stopped VALUE, when it was a name without a value
 };

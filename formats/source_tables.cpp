@@ -185,7 +185,7 @@ class BlockCollector {
 
   void NameProblem(const SourceToken& token, const QString& word) {
     const SourceDefine* define = DefineOf(token);
-    if (define == nullptr || define->ok) {  // never defined, or #undef'd since
+    if (define == nullptr || define->ok || define->undefined) {  // never defined, or taken back
       Fail(BlockTextProblem::NameNotDefined, token.start, word);
       return;
     }

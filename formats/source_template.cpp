@@ -32,11 +32,11 @@ struct Piece {
 class BlockWriter {
  public:
   BlockWriter(const QByteArray& text, const std::vector<SourceToken>& cells,
-              const std::array<int32_t, 256>& name_cell)
+              const std::array<SourceTemplate::NameUse, 256>& names)
       : text_(text.constData()),
         size_(static_cast<size_t>(text.size())),
         cells_(cells),
-        name_cell_(name_cell) {}
+        names_(names) {}
 
   // Hands the written text to `put(data, size)` piece by piece, in order: the text between the
   // changed cells as it stands, each changed cell anew. `original` are the codes the text
@@ -78,9 +78,9 @@ class BlockWriter {
   }
 
   Piece CellText(const SourceToken& cell, uint8_t code) {
-    const int32_t named = name_cell_[code];
-    if (named >= 0) {
-      const std::string_view name = TextOf(cells_[static_cast<size_t>(named)]);
+    const SourceTemplate::NameUse& use = names_[code];
+    if (use.cell >= 0 && use.from < cell.start && cell.start < use.to) {
+      const std::string_view name = TextOf(cells_[static_cast<size_t>(use.cell)]);
       return {name.data(), name.size()};
     }
     const NotationTexts& texts =
@@ -168,25 +168,39 @@ class BlockWriter {
   const char* const text_;
   const size_t size_;
   const std::vector<SourceToken>& cells_;
-  const std::array<int32_t, 256>& name_cell_;
+  const std::array<SourceTemplate::NameUse, 256>& names_;
   std::vector<std::unique_ptr<NotationTexts>> cache_;
   std::optional<NumberNotation> most_used_;
 };
 
 }  // namespace
 
-SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block)
+SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
+                               const std::vector<SourceDefine>& defines)
     : text_(std::move(text)),
       cells_(std::move(cells)),
       width_(block.Width()),
       height_(block.Height()),
       layer_count_(block.LayerCount()),
       original_(std::move(block).TakeCodes()) {
-  name_cell_.fill(-1);
   for (size_t i = 0; i < cells_.size(); ++i) {
     const SourceToken& cell = cells_[i];
-    if (cell.Kind() == TokenKind::Name && name_cell_[cell.value] < 0)
-      name_cell_[cell.value] = static_cast<int32_t>(i);
+    NameUse& use = names_[cell.value];
+    if (cell.Kind() != TokenKind::Name || use.cell >= 0)
+      continue;
+    use.cell = static_cast<int32_t>(i);
+    use.to = UINT32_MAX;
+    const std::string_view name(text_.constData() + cell.start, cell.length);
+    for (const SourceDefine& define : defines) {
+      if (define.name != name)
+        continue;
+      if (define.offset < cell.start) {
+        use.from = define.offset;
+      } else {
+        use.to = define.offset;
+        break;
+      }
+    }
   }
 }
 
@@ -206,7 +220,7 @@ QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
   QByteArray out(static_cast<qsizetype>(size + size / 8 + 64), Qt::Uninitialized);
   AdviseLargeBuffer(out.data(), static_cast<size_t>(out.size()));
   size_t used = 0;
-  BlockWriter(text_, cells_, name_cell_)
+  BlockWriter(text_, cells_, names_)
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > static_cast<size_t>(out.size()))
           out.resize(static_cast<qsizetype>(std::max(used + count, used * 2)));
@@ -229,7 +243,7 @@ bool SourceTemplate::WriteBlockTo(const CellBlock& block, QIODevice& device) con
     ok = ok && WriteAll(device, buffer.data(), static_cast<qint64>(used));
     used = 0;
   };
-  BlockWriter(text_, cells_, name_cell_)
+  BlockWriter(text_, cells_, names_)
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > kBuffer) {
           flush();
@@ -257,8 +271,8 @@ SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, R
   if (result.reading.problem == BlockTextProblem::None) {
     CellBlock codes =
         block == ReadBlock::kNeeded ? result.reading.block : std::move(result.reading.block);
-    result.source =
-        std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens), std::move(codes));
+    result.source = std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens),
+                                                           std::move(codes), lexed.defines);
   }
   return result;
 }

@@ -17,8 +17,18 @@ namespace kletko {
 // text stays byte for byte.
 class SourceTemplate {
  public:
-  // `cells` are the table's number and name tokens in the block's order, `block` what they say.
-  SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block);
+  // `cells` are the table's number and name tokens in the block's order, `block` what they say,
+  // `defines` the text's #define lines (with `text`'s names).
+  SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
+                 const std::vector<SourceDefine>& defines);
+
+  // A name the table uses for a code, and the stretch of the text where it has that value:
+  // from its #define to the next #define or #undef of the name.
+  struct NameUse {
+    int32_t cell = -1;  // the first cell of the table written as that name
+    uint32_t from = 0;
+    uint32_t to = 0;
+  };
 
   const QByteArray& Text() const { return text_; }
   int Width() const { return width_; }
@@ -45,8 +55,8 @@ class SourceTemplate {
   int height_ = 0;
   int layer_count_ = 0;
   std::vector<uint8_t> original_;  // the codes the text holds
-  // For each code, the first cell of the table written as a name of that value, or -1.
-  std::array<int32_t, 256> name_cell_{};
+  // For each code, the name the table uses for it, if any.
+  std::array<NameUse, 256> names_{};
 };
 
 // A text read as a block, and the template to write blocks back into it.

@@ -149,6 +149,8 @@ TEST(ReadSourceText, RefusesATableNamingTheFirstBadLineAndWhatIsWrongThere) {
       {"a wrong closing bracket", "m = [\n  [1, 2},\n]\n",
        "Строка 2: скобка «}» не закрывает «[» из строки 2."},
       {"a float in a table", "level = [1, 2.5]\n", "Строка 1: «2.5» — не число."},
+      {"a subtraction in a table", "const int m[] = {\n  2-1, 2,\n};\n",
+       "Строка 2: «-» — не число."},
   };
   for (const RefusalCase& c : cases) {
     const BlockTextReading reading = ReadBlockText(QByteArrayView(c.text));

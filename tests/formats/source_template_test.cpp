@@ -125,6 +125,31 @@ TEST(SourceTemplate, WritesAChangedNumberInItsOwnNotation) {
   }
 }
 
+// A name goes only where it has the value: after its #define, before an #undef of it.
+TEST(SourceTemplate, WritesANameOnlyWhereItHasItsValue) {
+  struct Case {
+    int x, y, code;
+    const char* written;
+  };
+  const QByteArray text = "{5, 6,\n#define o 0\n o, W,\n#undef o\n 8, 9}\n";
+  const QByteArray defined = "#define W 1\n" + text;
+  const Case cases[] = {
+      {0, 0, 0, "#define W 1\n{0, 6,\n#define o 0\n o, W,\n#undef o\n 8, 9}\n"},
+      {1, 1, 0, "#define W 1\n{5, 6,\n#define o 0\n o, o,\n#undef o\n 8, 9}\n"},
+      {1, 2, 0, "#define W 1\n{5, 6,\n#define o 0\n o, W,\n#undef o\n 8, 0}\n"},
+      {1, 0, 1, "#define W 1\n{5, W,\n#define o 0\n o, W,\n#undef o\n 8, 9}\n"},
+  };
+  const SourceTextReading read = Read(defined);
+  ASSERT_TRUE(read.source) << BlockTextMessage(read.reading).toStdString();
+  for (const Case& c : cases) {
+    CellBlock changed = read.reading.block;
+    changed.Set(c.x, c.y, 0, static_cast<uint8_t>(c.code));
+    const QByteArray written = read.source->WriteBlock(changed);
+    EXPECT_EQ(written, QByteArray(c.written));
+    EXPECT_EQ(ReadBlockText(QByteArrayView(written)).block, changed) << c.written;
+  }
+}
+
 TEST(SourceTemplate, WritesNothingForABlockOfAnotherSize) {
   const SourceTextReading read = Read("{1, 2}\n{3, 4}\n");
   ASSERT_TRUE(read.source);
