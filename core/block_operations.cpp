@@ -49,8 +49,8 @@ std::vector<CellPatch> PlaceBlock(Document& document, const CellBlock& block, Ce
   return patches;
 }
 
-PlacedPart PartInsideMatrix(const MatrixGeometry& geometry, const CellBlock& block,
-                            CellPosition at, int first_layer) {
+PlacedPart PartInsideMatrix(const MatrixGeometry& geometry, const CellBlock& block, CellPosition at,
+                            int first_layer) {
   const CellRect inside = CellRect{at.column, at.row, block.Width(), block.Height()}.Intersected(
       CellRect{1, 1, geometry.Width(), geometry.Height()});
   const int first = std::max(first_layer, 1);

@@ -28,8 +28,8 @@ struct PlacedPart {
 
   bool operator==(const PlacedPart&) const = default;
 };
-PlacedPart PartInsideMatrix(const MatrixGeometry& geometry, const CellBlock& block,
-                            CellPosition at, int first_layer);
+PlacedPart PartInsideMatrix(const MatrixGeometry& geometry, const CellBlock& block, CellPosition at,
+                            int first_layer);
 
 // Moves the cells of `area` on `layer` so that its top-left cell lands on `to`; the cells left
 // behind become 0, unless `keep_originals` (a copy). The area is cut to the matrix first, and

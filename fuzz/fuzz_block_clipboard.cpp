@@ -56,9 +56,9 @@ void CheckTable(QByteArrayView text) {
   const QString decoded = QString::fromUtf8(text);
   if (decoded.toUtf8() == text) {
     const BlockTextReading wide = ReadBlockText(QStringView(decoded));
-    Require(wide.problem == reading.problem && wide.line == reading.line &&
-                wide.block == reading.block,
-            "the UTF-8 and UTF-16 readings agree");
+    Require(
+        wide.problem == reading.problem && wide.line == reading.line && wide.block == reading.block,
+        "the UTF-8 and UTF-16 readings agree");
   }
 }
 
@@ -79,8 +79,8 @@ void CheckTemplate(QByteArrayView bytes) {
     CellBlock changed = block;
     const int x = static_cast<int>(index % static_cast<size_t>(block.Width()));
     const int y = static_cast<int>(index / static_cast<size_t>(block.Width())) % block.Height();
-    const int layer = static_cast<int>(index / (static_cast<size_t>(block.Width()) *
-                                                static_cast<size_t>(block.Height())));
+    const int layer = static_cast<int>(
+        index / (static_cast<size_t>(block.Width()) * static_cast<size_t>(block.Height())));
     changed.Set(x, y, layer, static_cast<uint8_t>(block.At(x, y, layer) + 1 + index % 254));
     const QByteArray written = read.source->WriteBlock(changed);
     const BlockTextReading again = ReadBlockText(QByteArrayView(written));

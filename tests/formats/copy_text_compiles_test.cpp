@@ -34,9 +34,8 @@ QString CCompiler() {
   compiler.start(CCompiler(), {QStringLiteral("-std=c99"), QStringLiteral("-Wall"),
                                QStringLiteral("-Werror"), QStringLiteral("-o"), program, source});
   if (!compiler.waitForFinished(60000) || compiler.exitCode() != 0) {
-    return ::testing::AssertionFailure()
-           << "does not compile:\n"
-           << compiler.readAllStandardError().toStdString();
+    return ::testing::AssertionFailure() << "does not compile:\n"
+                                         << compiler.readAllStandardError().toStdString();
   }
   QProcess run;
   run.start(program, {});

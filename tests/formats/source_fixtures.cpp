@@ -27,7 +27,7 @@ const uint8_t level1[LEVEL1_HEIGHT][LEVEL1_WIDTH] PROGMEM = {
        8,
        4,
        1,
-       {1, 1, 1, 1, 1, 1, 1, 1,    1, 0, 0, 10, 0, 0,   0, 1,
+       {1, 1, 1,  1, 1, 1,   1, 1, 1, 0, 0, 10, 0, 0, 0, 1,
         1, 0, 31, 0, 0, 255, 0, 1, 1, 1, 1, 1,  1, 1, 1, 1}},
 
       {"C level of a ray-caster game: #define names in the table, /*0 */ at both ends of a row",
@@ -121,9 +121,8 @@ int main(int /*argc*/, char */*argv*/[])
        4,
        3,
        3,
-       {0x10, 0x10, 0x11, 0x10, 0x10, 0x12, 0x10, 0x10, 0x10, 0x10, 0x10, 0x13,
-        1,    1,    1,    1,    1,    0,    0,    1,    1,    1,    0,    1,
-        0,    0,    0,    0,    0,    0,    0x2A, 0,    0,    0,    0,    0}},
+       {0x10, 0x10, 0x11, 0x10, 0x10, 0x12, 0x10, 0x10, 0x10, 0x10, 0x10, 0x13, 1, 1, 1, 1, 1, 0, 0,
+        1,    1,    1,    0,    1,    0,    0,    0,    0,    0,    0,    0x2A, 0, 0, 0, 0, 0}},
 
       {"C three-dimensional array of two layers, unsigned suffixes",
        R"(/* Two floors of the tower. */
@@ -412,7 +411,11 @@ end
        1,
        {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
 
-      {"CSV of a tile editor", "1,1,1,1,1,\n1,0,0,0,1,\n1,0,4,0,1,\n1,1,1,1,1\n", 5, 4, 1,
+      {"CSV of a tile editor",
+       "1,1,1,1,1,\n1,0,0,0,1,\n1,0,4,0,1,\n1,1,1,1,1\n",
+       5,
+       4,
+       1,
        {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 4, 0, 1, 1, 1, 1, 1, 1}},
 
       {"CSV of a spreadsheet: byte order mark, semicolons, CR LF",
@@ -423,7 +426,11 @@ end
        1,
        {5, 6, 7, 8, 9, 10}},
 
-      {"our copy form of two layers", " 1, 2, 3,\n 4, 5, 6,\n\n 7, 8, 9,\n 10, 11, 12,\n", 3, 2, 2,
+      {"our copy form of two layers",
+       " 1, 2, 3,\n 4, 5, 6,\n\n 7, 8, 9,\n 10, 11, 12,\n",
+       3,
+       2,
+       2,
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
 
       {"our digit coding", " 12, 0, 255\r\n 1, 2, 3\r\n", 3, 2, 1, {12, 0, 255, 1, 2, 3}},

@@ -63,7 +63,8 @@ TEST(SourceTemplate, AChangedCellChangesExactlyItsOwnLine) {
     for (const size_t index : {size_t{0}, count / 2, count - 1}) {
       const int x = static_cast<int>(index % static_cast<size_t>(block.Width()));
       const int y = static_cast<int>(index / static_cast<size_t>(block.Width())) % block.Height();
-      const int layer = static_cast<int>(index / static_cast<size_t>(block.Width() * block.Height()));
+      const int layer =
+          static_cast<int>(index / static_cast<size_t>(block.Width() * block.Height()));
       for (const uint8_t code : {uint8_t{0}, uint8_t{7}, uint8_t{200}}) {
         if (code == block.At(x, y, layer))
           continue;
@@ -178,10 +179,9 @@ TEST(PastedTextMemory, GivesTheTextBackForExactlyThePlaceItsBlockWent) {
     CellRect area;
     int first_layer;
   };
-  for (const Elsewhere& c : {Elsewhere{"another cell", {3, 5, 2, 2}, 2},
-                             Elsewhere{"more cells", {3, 4, 3, 2}, 2},
-                             Elsewhere{"fewer cells", {3, 4, 2, 1}, 2},
-                             Elsewhere{"another layer", {3, 4, 2, 2}, 1}}) {
+  for (const Elsewhere& c :
+       {Elsewhere{"another cell", {3, 5, 2, 2}, 2}, Elsewhere{"more cells", {3, 4, 3, 2}, 2},
+        Elsewhere{"fewer cells", {3, 4, 2, 1}, 2}, Elsewhere{"another layer", {3, 4, 2, 2}, 1}}) {
     const CellBlock copied(c.area.width, c.area.height, 1,
                            std::vector<uint8_t>(static_cast<size_t>(c.area.Area()), 1));
     EXPECT_FALSE(memory.TextFor(copied, c.area, c.first_layer, 1)) << c.name;

@@ -68,8 +68,7 @@ void FormMain::Copy(int first_layer, int layer_count) {
   const std::optional<QByteArray> source =
       pasted_text_.TextFor(block, *selection, first_layer, block.LayerCount());
   QGuiApplication::clipboard()->setMimeData(
-      MakeBlockClipboardData(block, document_.Symbols(), source.value_or(QByteArray()))
-          .release());
+      MakeBlockClipboardData(block, document_.Symbols(), source.value_or(QByteArray())).release());
 }
 
 void FormMain::NotePlacement(const CellBlock& block, CellPosition at, int first_layer) {
