@@ -22,8 +22,10 @@ namespace kletko {
 void FormMain::ShowReadout(const QString& readout) {
   readout_ = readout;
   const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
-  status_panel_->setText((selection ? readout_ + SelectionReadout(*selection) : readout_) +
-                         placement_note_);
+  // The note of a block written in part comes right after the read-out, the selection's size
+  // last, as always.
+  const QString shown = readout_ + placement_note_;
+  status_panel_->setText(selection ? shown + SelectionReadout(*selection) : shown);
 }
 
 // The cursor and the status bar follow the selecting mode and the selection.
