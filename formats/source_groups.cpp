@@ -136,7 +136,7 @@ class GroupFinder {
   // the signs of a type between (`std::array<uint8_t, 4> m`, `new int[][]`, `&`).
   bool AssignedOnLine(uint32_t open) const {
     int depth = 0;
-    for (uint32_t j = open, steps = 0; j > 0 && steps < 256; ++steps) {
+    for (uint32_t j = open, steps = 0; j > 0 && steps < 64; ++steps) {
       --j;
       const TokenKind kind = tokens_[j].Kind();
       if (kind == TokenKind::Line)
