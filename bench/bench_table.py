@@ -5,7 +5,8 @@ scripts/bench.sh gathered, and exits 1 when any goal is missed.
 Usage: bench_table.py RESULTS_DIR
 RESULTS_DIR holds formats.json, render.json and coding_window.json (Google Benchmark output
 with repetitions) and process.json (idle CPU, peak memories, the coding window's first opening
-in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx and png),
+in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, from-tmx, png and
+into-text),
 recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during a paint drag),
 tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
 and the clipboard), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
@@ -112,7 +113,7 @@ def process_rows(process, coding_window_ms):
 
 
 def map_command_rows(results):
-    """kletkograf-cli tmx, from-tmx and png on the largest matrix, whole processes."""
+    """kletkograf-cli tmx, from-tmx, png and into-text on the largest matrix, whole processes."""
     figures = json.loads((results / "map_commands.json").read_text())
     runs = len(figures["tmx_ms"])
     rows = []
@@ -126,6 +127,12 @@ def map_command_rows(results):
         rows.append([f"kletkograf-cli {label} on the largest matrix, whole process (median of "
                      f"{runs})", f"{ms(median)} (CPU {ms(cpu)})", "none", "",
                      f"{'<=' if inclusive else '<'} {limit} ms", "pass" if met else "miss"])
+    median = statistics.median(figures["into_text_ms"])
+    cpu = statistics.median(figures["into_text_cpu_ms"])
+    rows.append([f"kletkograf-cli into-text of the largest matrix into its own C source (hex, "
+                 f"18 MB, one cell of every row changed), whole process (median of {runs})",
+                 f"{ms(median)} (CPU {ms(cpu)})", "none", "", "<= 300 ms",
+                 "pass" if median <= 300 else "miss"])
     peak_mb = mb(figures["png_peak_kib"])
     rows.append(["peak memory, kletkograf-cli png --cell 4 on the largest matrix",
                  f"{peak_mb:.1f} MB", "none", "", "< 100 MB", "pass" if peak_mb < 100 else "miss"])
@@ -239,6 +246,19 @@ def block_rows(results):
     rows.append(["reading the digit text of a 1000 x 1000 layer (4.6 MB) back into a block",
                  ms(ours), f"{ms(reference)} (memchr)", f"{ours / reference:.0f}x", "<= 40 ms",
                  "pass" if ours <= 40 else "miss"])
+    source = block["BM_ReadHexCSourceOfOneLayer"]
+    rows.append(["reading a C source of a 1000 x 1000 table, hex, a /* row */ comment on every "
+                 "row, into a block (6 MB, as Paste reads it, its template kept)", ms(source),
+                 f"{ms(ours)} (our digit text of the same table)", f"{source / ours:.2f}x",
+                 "<= 60 ms and <= 2x our digit text",
+                 "pass" if source <= 60 and source <= 2 * ours else "miss"])
+    rows.append(ratio_row("Copy of a 1000 x 1000 block in the source's own form (the remembered "
+                          "C source, one cell of every row edited)",
+                          block["BM_CopyInSourceFormOneCellChangedInEveryRow"],
+                          block["BM_CopyInSourceForm_Reference"], 2,
+                          "<= 2x the plain Copy of the same block"))
+    rows.append(["for information: the same Copy with every cell of the block changed",
+                 ms(block["BM_CopyInSourceFormEveryCellChanged"]), "none", "", "none", "info"])
     for label, name, limit in (
             ("placing a 1000 x 1000 block, its undo step recorded", "BM_PlaceBlock", 15),
             ("moving a whole-layer selection by one cell, its undo step recorded",

@@ -32,6 +32,13 @@ inline constexpr char kUsage[] =
     "  kletkograf-cli stats MATRIX [--layer N]\n"
     "                                    print \"CODE COUNT\" for each code present, codes\n"
     "                                    ascending, of layer N or of every layer together\n"
+    "  kletkograf-cli from-text SOURCE OUT.mtx [SYMBOLS]\n"
+    "                                    write a matrix file from the table(s) of numbers\n"
+    "                                    in a program source or CSV, read as Paste reads\n"
+    "                                    them; shapes from SYMBOLS or empty\n"
+    "  kletkograf-cli into-text MATRIX SOURCE\n"
+    "                                    write the matrix's cells into the table(s) of\n"
+    "                                    SOURCE in place, only their numbers changed\n"
     "  kletkograf-cli --help             print this text\n"
     "  kletkograf-cli --version          print the version\n"
     "W and H are whole numbers 1..1000, L is 1..3. OUT \"-\" is standard output.\n"
@@ -151,6 +158,45 @@ inline constexpr char kMapTwoTilesets[] =
     "layer \"%1\": tile id %2 at column %3, row %4 is of the tileset with the firstgid %5, but "
     "the tiles before it are of the one with the firstgid %6; tiles of one tileset are taken";
 inline constexpr char kMapBadFirstGid[] = "has a tileset with the firstgid \"%1\"";
+
+// Source texts of from-text and into-text: "kletkograf-cli: SOURCE: REASON", naming the line.
+inline constexpr char kTextNotToStandardOutput[] =
+    "into-text writes into SOURCE itself, so SOURCE cannot be \"-\"";
+inline constexpr char kTextTooLarge[] = "is larger than 64 MB";
+inline constexpr char kTextNoTable[] = "holds no table of numbers";
+inline constexpr char kTextTooManyTokens[] =
+    "line %1: more than 4000000 numbers, names and signs in the text";
+inline constexpr char kTextNotANumber[] = "line %1: \"%2\" is not a number";
+inline constexpr char kTextForeignDigit[] =
+    "line %1: \"%2\" is not a number: only the digits 0 to 9 are taken";
+inline constexpr char kTextOutOfRange[] = "line %1: the number %2 is outside 0 to 255";
+inline constexpr char kTextNameNotDefined[] =
+    "line %1: \"%2\" is not a number, and the text has no #define %2";
+inline constexpr char kTextNameWithoutValue[] =
+    "line %1: the name %2 has no number: its #define on line %3 gives none";
+inline constexpr char kTextNameOfUnknown[] =
+    "line %1: the name %2 has no number: %3 is not defined in its #define on line %4";
+inline constexpr char kTextNameOutOfRange[] = "line %1: the name %2 is %3, outside 0 to 255";
+inline constexpr char kTextEmptyField[] = "line %1: an empty field";
+inline constexpr char kTextTooManyNumbers[] = "line %1: a row of more than 1000 numbers";
+inline constexpr char kTextTooManyRows[] = "line %1: a table of more than 1000 rows";
+inline constexpr char kTextRagged[] =
+    "line %1: %2 number(s), but the first row of the table (line %3) has %4";
+inline constexpr char kTextCellOutsideRows[] =
+    "line %1: \"%2\" stands outside the brackets of the table's rows";
+inline constexpr char kTextLayerSize[] =
+    "line %1: a table of %2 x %3, but the first table (line %4) is %5 x %6";
+inline constexpr char kTextTooManyLayers[] =
+    "line %1: a fourth table, but a matrix has at most 3 layers";
+inline constexpr char kTextUnmatchedBracket[] = "line %1: the bracket \"%2\" closes nothing";
+inline constexpr char kTextWrongBracket[] =
+    "line %1: the bracket \"%2\" does not close the \"%3\" of line %4";
+inline constexpr char kTextUnclosedBracket[] = "line %1: the bracket \"%2\" is never closed";
+// into-text on a text of other dimensions: the text's table(s), then the matrix.
+inline constexpr char kTextOtherSize[] =
+    "holds a table of %1 x %2 in %3, but the matrix %4 is %5 x %6 in %7";
+inline constexpr char kLayer[] = "layer";
+inline constexpr char kLayers[] = "layers";
 
 // OUT that stands for standard output.
 inline constexpr char kStandardOutputPath[] = "-";

@@ -13,6 +13,7 @@
 #include "cli_texts.h"
 #include "message_value.h"
 #include "picture_commands.h"
+#include "text_commands.h"
 
 namespace kletko::cli {
 namespace {
@@ -38,8 +39,15 @@ struct CommandEntry {
   std::function<CliOutcome(const Operands&)> run;
 };
 
-const std::array<CommandEntry, 10>& Commands() {
-  static const std::array<CommandEntry, 10> commands{{
+// into-text replaces its SOURCE, which standard output cannot stand for.
+std::optional<QString> IntoTextOutProblem(const QString& source_path) {
+  if (source_path == QLatin1String(texts::kStandardOutputPath))
+    return QString::fromUtf8(texts::kTextNotToStandardOutput);
+  return std::nullopt;
+}
+
+const std::array<CommandEntry, 12>& Commands() {
+  static const std::array<CommandEntry, 12> commands{{
       {"info", false, 1, 1, -1, kNoOptions, nullptr,
        [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
       {"stats", false, 1, 1, -1, kTakesLayer, nullptr,
@@ -65,6 +73,13 @@ const std::array<CommandEntry, 10>& Commands() {
        [](const Operands& o) {
          return FromTmxCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out);
        }},
+      {"from-text", false, 2, 3, 1, kNoOptions, nullptr,
+       [](const Operands& o) {
+         return FromTextCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out);
+       }},
+      // SOURCE is both read and written: the matrix must not be it.
+      {"into-text", false, 2, 2, 1, kNoOptions, IntoTextOutProblem,
+       [](const Operands& o) { return IntoTextCommand(o.paths[0], o.paths[1]); }},
   }};
   return commands;
 }

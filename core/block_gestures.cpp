@@ -117,8 +117,9 @@ GestureOutcome BlockGestures::PressFloating(int button) {
     DropFloating();
   } else if (button == kLeftButton) {
     const FloatingBlock& floating = *overlay_.floating;
-    Record(PlaceBlock(document_, *floating.block, floating.at, document_.Geometry().CurrentLayer()),
-           outcome);
+    const int layer = document_.Geometry().CurrentLayer();
+    Record(PlaceBlock(document_, *floating.block, floating.at, layer), outcome);
+    outcome.placed = BlockPlacement{floating.block, floating.at, layer};
   }
   return outcome;
 }
@@ -235,6 +236,25 @@ GestureOutcome BlockGestures::Key(int qt_key, Qt::KeyboardModifiers modifiers) {
 
 QString SelectionReadout(const CellRect& selection) {
   return QString::fromUtf8(texts::kSelectionReadout).arg(selection.width).arg(selection.height);
+}
+
+QString PlacedPartReadout(const CellBlock& block, const PlacedPart& written) {
+  if (written == PlacedPart{block.Width(), block.Height(), block.LayerCount()})
+    return {};
+  if (block.LayerCount() == 1) {
+    return QString::fromUtf8(texts::kPlacedPartReadout)
+        .arg(written.width)
+        .arg(written.height)
+        .arg(block.Width())
+        .arg(block.Height());
+  }
+  return QString::fromUtf8(texts::kPlacedPartLayersReadout)
+      .arg(written.width)
+      .arg(written.height)
+      .arg(written.layer_count)
+      .arg(block.Width())
+      .arg(block.Height())
+      .arg(block.LayerCount());
 }
 
 }  // namespace kletko

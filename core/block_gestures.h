@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "block_operations.h"
 #include "cell_block.h"
 #include "cell_rect.h"
 #include "gesture_outcome.h"
@@ -103,5 +104,7 @@ class BlockGestures {
 
 // What the status bar adds after its read-out while there is a selection.
 QString SelectionReadout(const CellRect& selection);
+// What it adds when a placed block was cut by the matrix's edges; empty when all was written.
+QString PlacedPartReadout(const CellBlock& block, const PlacedPart& written);
 
 }  // namespace kletko

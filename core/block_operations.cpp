@@ -49,6 +49,17 @@ std::vector<CellPatch> PlaceBlock(Document& document, const CellBlock& block, Ce
   return patches;
 }
 
+PlacedPart PartInsideMatrix(const MatrixGeometry& geometry, const CellBlock& block, CellPosition at,
+                            int first_layer) {
+  const CellRect inside = CellRect{at.column, at.row, block.Width(), block.Height()}.Intersected(
+      CellRect{1, 1, geometry.Width(), geometry.Height()});
+  const int first = std::max(first_layer, 1);
+  const int last = std::min(first_layer + block.LayerCount() - 1, geometry.LayerCount());
+  if (inside.IsEmpty() || last < first)
+    return {};
+  return {inside.width, inside.height, last - first + 1};
+}
+
 std::optional<CellPatch> MoveCells(Document& document, int layer, CellRect area, CellPosition to,
                                    bool keep_originals) {
   const CellRect matrix = MatrixArea(document.Geometry(), layer);

@@ -19,6 +19,18 @@ namespace kletko {
 std::vector<CellPatch> PlaceBlock(Document& document, const CellBlock& block, CellPosition at,
                                   int first_layer);
 
+// How much of a block placed as PlaceBlock places it lies inside the matrix: the columns, rows
+// and layers written.
+struct PlacedPart {
+  int width = 0;
+  int height = 0;
+  int layer_count = 0;
+
+  bool operator==(const PlacedPart&) const = default;
+};
+PlacedPart PartInsideMatrix(const MatrixGeometry& geometry, const CellBlock& block, CellPosition at,
+                            int first_layer);
+
 // Moves the cells of `area` on `layer` so that its top-left cell lands on `to`; the cells left
 // behind become 0, unless `keep_originals` (a copy). The area is cut to the matrix first, and
 // what lands outside the matrix is cut off. One patch.

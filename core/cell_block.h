@@ -35,6 +35,8 @@ class CellBlock {
   uint8_t* Row(int y, int layer_index) { return &codes_[Index(0, y, layer_index)]; }
   // Every code, row by row, layer after layer.
   const std::vector<uint8_t>& Codes() const { return codes_; }
+  // The codes taken out of a block that is no longer needed.
+  std::vector<uint8_t> TakeCodes() && { return std::move(codes_); }
 
   // The matrix cell of the block's top-left corner where it was copied, if known.
   const std::optional<CellPosition>& Source() const { return source_; }

@@ -37,5 +37,9 @@ inline constexpr char kSelectionReadout[] = "  Выделено: %1 x %2";
 // the layer, or that the layer holds none.
 inline constexpr char kFoundNote[] = "  Найдено: %1 из %2";
 inline constexpr char kNotFoundNote[] = "  Не найдено";
+// Follows them when a placed block lay partly outside the matrix: the part written, then the
+// whole block ("  Вставлено: 3 x 2 из 5 x 4"); with layers when the block has several.
+inline constexpr char kPlacedPartReadout[] = "  Вставлено: %1 x %2 из %3 x %4";
+inline constexpr char kPlacedPartLayersReadout[] = "  Вставлено: %1 x %2 x %3 из %4 x %5 x %6";
 
 }  // namespace kletko::texts

@@ -2,11 +2,12 @@
 
 #include <QMimeData>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
+#include "block_copy_text.h"
 #include "block_text_reader.h"
 #include "capacity.h"
-#include "text_coding.h"
 
 namespace kletko {
 
@@ -77,9 +78,13 @@ std::optional<CellBlock> DecodeBlock(QByteArrayView bytes) {
 }
 
 std::unique_ptr<QMimeData> MakeBlockMimeData(const CellBlock& block) {
+  return MakeBlockMimeData(block, BuildBlockCopyText(block));
+}
+
+std::unique_ptr<QMimeData> MakeBlockMimeData(const CellBlock& block, const QByteArray& text) {
   auto data = std::make_unique<QMimeData>();
   data->setData(QString::fromLatin1(kBlockMimeType), EncodeBlock(block));
-  data->setData(QStringLiteral("text/plain"), BuildDigitCoding(block));
+  data->setData(QStringLiteral("text/plain"), text);
   return data;
 }
 
@@ -89,21 +94,26 @@ ClipboardBlock ReadClipboardBlock(const QMimeData* data) {
   const QString block_type = QString::fromLatin1(kBlockMimeType);
   if (data->hasFormat(block_type)) {
     if (std::optional<CellBlock> block = DecodeBlock(data->data(block_type)))
-      return {std::move(block), {}};
+      return {std::move(block), {}, {}};
   }
-  // Qt reads text/plain as UTF-8; the table is read from those bytes without making a copy of
-  // them in UTF-16. Text that comes only in another form is taken as Qt decodes it.
+  // Qt gives text/plain as its UTF-8 bytes, which are read and kept as they are. Text that
+  // comes only in another form is taken as Qt decodes it; its limit counts characters.
   const QString plain_text = QStringLiteral("text/plain");
-  BlockTextReading reading;
-  if (data->hasFormat(plain_text))
-    reading = ReadBlockText(QByteArrayView(data->data(plain_text)));
-  else if (data->hasText())
-    reading = ReadBlockText(QStringView(data->text()));
-  else
+  SourceTextReading read;
+  if (data->hasFormat(plain_text)) {
+    read = ReadSourceText(data->data(plain_text), kMaxBlockTextLength);
+  } else if (data->hasText()) {
+    const QString text = data->text();
+    const QByteArray utf8 = text.toUtf8();
+    read = ReadSourceText(utf8, text.size() <= kMaxBlockTextLength
+                                    ? std::max<qsizetype>(kMaxBlockTextLength, utf8.size())
+                                    : kMaxBlockTextLength);
+  } else {
     return {};
-  if (reading.problem == BlockTextProblem::None)
-    return {std::move(reading.block), {}};
-  return {std::nullopt, BlockTextMessage(reading)};
+  }
+  if (read.reading.problem == BlockTextProblem::None)
+    return {std::move(read.reading.block), {}, std::move(read.source)};
+  return {std::nullopt, BlockTextMessage(read.reading), {}};
 }
 
 }  // namespace kletko

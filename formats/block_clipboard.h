@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cell_block.h"
+#include "source_template.h"
 
 class QMimeData;
 
@@ -23,16 +24,19 @@ QByteArray EncodeBlock(const CellBlock& block);
 // writes it (another version, sizes beyond 1000 x 1000 x 3, a length that does not match).
 std::optional<CellBlock> DecodeBlock(QByteArrayView bytes);
 
-// A clipboard content of the block in two forms at once: our type and, as text/plain, the
-// digit coding of a matrix of the block's size. The caller may add a picture.
+// A clipboard content of the block in two forms at once: our type and, as text/plain, `text`:
+// the copy form of BuildBlockCopyText unless the caller gives another (the block written into
+// the text it was pasted from). The caller may add a picture.
 std::unique_ptr<QMimeData> MakeBlockMimeData(const CellBlock& block);
+std::unique_ptr<QMimeData> MakeBlockMimeData(const CellBlock& block, const QByteArray& text);
 
 // What the clipboard holds for Paste: a block (our type, else a table of numbers in its text),
 // nothing that is a block (no error), or a table of numbers that cannot be a block (the message
-// for the user in `error`).
+// for the user in `error`). A block read from text comes with its text's template.
 struct ClipboardBlock {
   std::optional<CellBlock> block;
   QString error;
+  std::shared_ptr<const SourceTemplate> source;
 };
 ClipboardBlock ReadClipboardBlock(const QMimeData* data);
 

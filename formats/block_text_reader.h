@@ -3,48 +3,25 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <optional>
+#include <string_view>
 
-#include "cell_block.h"
+#include "block_text_reading.h"
 
 namespace kletko {
 
-// The limits of a table of numbers read as a block.
-inline constexpr int kMaxBlockTextRows = 1000;
-inline constexpr int kMaxBlockTextColumns = 1000;
-inline constexpr qsizetype kMaxBlockTextLength = qsizetype{16} * 1024 * 1024;
-
-// What stops a text from being read as a block.
-enum class BlockTextProblem {
-  None,
-  NoNumber,           // not a single digit: the text is no table at all
-  TooMuchText,        // more than kMaxBlockTextLength characters
-  NotANumber,         // a word that is no number: `word`
-  OutOfRange,         // a number below 0 or above 255: `word`
-  TooManyNumbers,     // a row of more than kMaxBlockTextColumns numbers
-  TooManyRows,        // more than kMaxBlockTextRows rows
-  RaggedRow,          // `count` numbers where the first row (`first_line`) holds `expected`
-  LineWithoutNumbers  // a line without numbers between two rows of the table
-};
-
-struct BlockTextReading {
-  CellBlock block;  // a one-layer block when there is no problem
-  BlockTextProblem problem = BlockTextProblem::None;
-  int line = 0;  // the first bad line, counted from 1
-  QString word;
-  int count = 0;
-  int expected = 0;
-  int first_line = 0;
-};
-
-// Reads a table of numbers as a block of one layer: lines are rows (ended by CR LF, LF or CR);
-// numbers, decimal or 0x hexadecimal, are separated by commas, semicolons, blanks or tabs;
-// braces and brackets are ignored, and so are lines without numbers before the first row and
-// after the last. So a C array initializer, CSV and our own digit coding all read. Every row
-// must hold the same count of numbers, each 0..255.
+// Reads a table of numbers as a block: a level as programs keep it in their source (C, C++,
+// C#, Java, Go, Rust, JavaScript, TypeScript, Python, Lua: the declaration around the table,
+// comments, `#define`d names, numbers in every notation), CSV, our own digit coding and our
+// copy form. See ReadSourceTables for what is a table, its rows and its layers; every number
+// must be 0..255, every row of a layer as long as its first, every layer as large as the first.
 BlockTextReading ReadBlockText(QStringView text);
-// The same for text in UTF-8, as the clipboard holds it: a character beyond ASCII can only be
-// part of a word.
+// The same for text in UTF-8, as the clipboard holds it.
 BlockTextReading ReadBlockText(QByteArrayView utf8);
+
+// What refuses a text before it is read: no digit at all (NoNumber, or ForeignDigit naming the
+// first digit of another script), or more than `max_length` bytes.
+std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text, qsizetype max_length);
 
 // The message that tells the user why the text cannot be pasted, naming the first bad line.
 QString BlockTextMessage(const BlockTextReading& reading);

@@ -5,15 +5,39 @@ namespace kletko::texts {
 
 inline constexpr char kBlockTextRefused[] = "Из буфера обмена нельзя вставить таблицу чисел.";
 inline constexpr char kBlockTextTooLong[] = "Текст в буфере обмена длиннее 16 МБ.";
+inline constexpr char kBlockTextTooManyTokens[] =
+    "Строка %1: в тексте больше 4 000 000 чисел, имён и знаков.";
 inline constexpr char kBlockTextNotANumber[] = "Строка %1: «%2» — не число.";
+inline constexpr char kBlockTextForeignDigit[] =
+    "Строка %1: «%2» — не число: цифры берутся только от 0 до 9.";
 inline constexpr char kBlockTextOutOfRange[] = "Строка %1: число %2 вне пределов от 0 до 255.";
+inline constexpr char kBlockTextNameNotDefined[] =
+    "Строка %1: «%2» — не число, и в тексте нет #define %2.";
+inline constexpr char kBlockTextNameWithoutValue[] =
+    "Строка %1: у имени %2 нет числа: #define в строке %3 не даёт его.";
+// The name, the line of its #define and the name in it that has no value.
+inline constexpr char kBlockTextNameOfUnknown[] =
+    "Строка %1: у имени %2 нет числа: в #define в строке %3 не определено %4.";
+inline constexpr char kBlockTextNameOutOfRange[] =
+    "Строка %1: имя %2 равно %3, это вне пределов от 0 до 255.";
+inline constexpr char kBlockTextEmptyField[] = "Строка %1: пустое поле.";
 inline constexpr char kBlockTextTooManyNumbers[] = "Строка %1: в строке больше 1000 чисел.";
 inline constexpr char kBlockTextTooManyRows[] = "Строка %1: в таблице больше 1000 строк.";
 // The count of numbers with its noun, then the first row's line and its count.
 inline constexpr char kBlockTextRagged[] =
     "Строка %1: %2, а в первой строке таблицы (строке %3) их %4.";
-inline constexpr char kBlockTextLineWithoutNumbers[] =
-    "Строка %1: строка без чисел внутри таблицы.";
+inline constexpr char kBlockTextCellOutsideRows[] =
+    "Строка %1: «%2» стоит вне скобок строк таблицы.";
+// This table's width and height, then the first table's line, width and height.
+inline constexpr char kBlockTextLayerSize[] =
+    "Строка %1: таблица %2 x %3, а первая таблица (строка %4) — %5 x %6.";
+inline constexpr char kBlockTextTooManyLayers[] =
+    "Строка %1: четвёртая таблица, а слоёв в блоке не больше трёх.";
+inline constexpr char kBlockTextUnmatchedBracket[] = "Строка %1: скобка «%2» ничего не закрывает.";
+// The closing bracket, then the opening one and its line.
+inline constexpr char kBlockTextWrongBracket[] =
+    "Строка %1: скобка «%2» не закрывает «%3» из строки %4.";
+inline constexpr char kBlockTextUnclosedBracket[] = "Строка %1: скобка «%2» не закрыта.";
 // The noun after a count: 1 число, 2 числа, 5 чисел.
 inline constexpr char kNumberOne[] = "число";
 inline constexpr char kNumberFew[] = "числа";

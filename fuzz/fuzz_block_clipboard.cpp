@@ -1,13 +1,16 @@
-// The block's clipboard forms on any bytes: our own type and the table of numbers. A decoded
-// block must be exactly what its bytes say; a table read as a block must come back from its own
-// digit text; a refused table must name a line that exists, and the UTF-8 and UTF-16 readings of
-// the same text must agree.
+// The block's clipboard forms on any bytes: our own type and a table of numbers as programs
+// write one. A decoded block must be exactly what its bytes say; a table read as a block must
+// come back from its own copy text; the text's template must give the text back byte for byte
+// for the same block, and for a changed one a text that reads as the changed block; a refused
+// table must name a line that exists, and the UTF-8 and UTF-16 readings of the same text must
+// agree.
 #include <QString>
 
 #include "block_clipboard.h"
+#include "block_copy_text.h"
 #include "block_text_reader.h"
 #include "fuzz_support.h"
-#include "text_coding.h"
+#include "source_template.h"
 
 using namespace kletko;
 using namespace kletko::fuzz;
@@ -39,10 +42,11 @@ void CheckTable(QByteArrayView text) {
     const CellBlock& block = reading.block;
     Require(block.Width() >= 1 && block.Width() <= kMaxBlockTextColumns, "a table's width");
     Require(block.Height() >= 1 && block.Height() <= kMaxBlockTextRows, "a table's height");
-    Require(block.LayerCount() == 1, "a table is one layer");
-    const BlockTextReading again = ReadBlockText(QByteArrayView(BuildDigitCoding(block)));
+    Require(block.LayerCount() >= 1 && block.LayerCount() <= kMaxBlockTextLayers,
+            "a table has 1 to 3 layers");
+    const BlockTextReading again = ReadBlockText(QByteArrayView(BuildBlockCopyText(block)));
     Require(again.problem == BlockTextProblem::None && again.block == block,
-            "a table's block reads back from its digit text");
+            "a table's block reads back from its copy text");
   } else if (reading.problem != BlockTextProblem::NoNumber &&
              reading.problem != BlockTextProblem::TooMuchText) {
     Require(reading.line >= 1 && reading.line <= LinesOf(text), "a refusal names a real line");
@@ -52,9 +56,36 @@ void CheckTable(QByteArrayView text) {
   const QString decoded = QString::fromUtf8(text);
   if (decoded.toUtf8() == text) {
     const BlockTextReading wide = ReadBlockText(QStringView(decoded));
-    Require(wide.problem == reading.problem && wide.line == reading.line &&
-                wide.block == reading.block,
-            "the UTF-8 and UTF-16 readings agree");
+    Require(
+        wide.problem == reading.problem && wide.line == reading.line && wide.block == reading.block,
+        "the UTF-8 and UTF-16 readings agree");
+  }
+}
+
+// The template writes the same block back as the text itself, and a changed cell (the first,
+// the last, one between, chosen by the text's length) into a text that reads as the changed
+// block.
+void CheckTemplate(QByteArrayView bytes) {
+  const QByteArray text = bytes.toByteArray();
+  const SourceTextReading read = ReadSourceText(text, kMaxBlockTextLength);
+  if (!read.source) {
+    Require(read.reading.problem != BlockTextProblem::None, "a template for every table read");
+    return;
+  }
+  const CellBlock& block = read.reading.block;
+  Require(read.source->WriteBlock(block) == text, "the same block writes the text back");
+  const size_t count = block.Codes().size();
+  for (const size_t index : {size_t{0}, count - 1, static_cast<size_t>(text.size()) % count}) {
+    CellBlock changed = block;
+    const int x = static_cast<int>(index % static_cast<size_t>(block.Width()));
+    const int y = static_cast<int>(index / static_cast<size_t>(block.Width())) % block.Height();
+    const int layer = static_cast<int>(
+        index / (static_cast<size_t>(block.Width()) * static_cast<size_t>(block.Height())));
+    changed.Set(x, y, layer, static_cast<uint8_t>(block.At(x, y, layer) + 1 + index % 254));
+    const QByteArray written = read.source->WriteBlock(changed);
+    const BlockTextReading again = ReadBlockText(QByteArrayView(written));
+    Require(again.problem == BlockTextProblem::None && again.block == changed,
+            "a changed cell written into the text reads back as written");
   }
 }
 
@@ -64,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   CheckDecoded(bytes);
   CheckTable(bytes);
+  CheckTemplate(bytes);
   return 0;
 }

@@ -207,6 +207,20 @@ def block_seeds():
         "out_of_range.txt": b"1, -1\n256, 0x100\n",
         "words.txt": "1, два\n".encode("utf-8"),
         "blank_inside.txt": b"1 2\n\n3 4\n",
+        "c_header.txt": (b"// level.h\n#include <stdint.h>\n#define o 0\n#define WALL (1 | 0x40)\n"
+                         b"const uint8_t level[2][3] PROGMEM = {\n"
+                         b"  /* 0 */ {0x01, o, WALL},\n  /* 1 */ {0b11, 5u, 0x0Fu},\n};\n"),
+        "c_layers.txt": (b"#ifdef ARDUINO\nconst byte a[] PROGMEM = {\n#else\nconst byte a[] = {\n"
+                         b"#endif\n1,2,\n3,4,\n};\nconst byte b[] = {5,6,\n7,8};\n"),
+        "rust.txt": b"const M: [[u8; 2]; 2] = [\n    [1_u8, 2],\n    [3, 0b0000_0100],\n];\n",
+        "python.txt": b"level = [\n    [1, 2],  # top\n    [3, 4],\n]\nprint((1, 2))\n",
+        "lua.txt": b"-- map\nmap = {\n  {1, 2}, --[[ a ]]\n  {3, 4},\n}\n",
+        "js.txt": b"const o = { w: 2, cells: [[1, 2], [3, 4]] };\nfunction f() { return o; }\n",
+        "go.txt": b"var m = [][]uint8{\n\t{1, 2},\n\t{3, 4},\n}\n",
+        "empty_field.txt": b"1,,3\n4,5,6\n",
+        "bom_csv.txt": b"\xef\xbb\xbf1;2\r\n3;4\r\n",
+        "foreign_digits.txt": "١, ٢\n".encode("utf-8"),
+        "copy_form_layers.txt": b" 1, 2,\n 3, 4,\n\n 5, 6,\n 7, 8,\n",
     }
 
 

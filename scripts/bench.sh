@@ -121,7 +121,7 @@ for _ in $(seq "$cli_runs"); do
   cli_ms+=("$(((end - start) / 1000)).$(printf '%03d' $(((end - start) % 1000)))")
 done
 
-echo "Timing kletkograf-cli tmx, from-tmx and png --cell 4 ($cli_runs runs each)..." >&2
+echo "Timing kletkograf-cli tmx, from-tmx, png --cell 4 and into-text ($cli_runs runs each)..." >&2
 python3 bench/cli/time_map_commands.py "$bin/kletkograf-cli" "$largest" "$scratch" "$cli_runs" \
   >"$results/map_commands.json"
 

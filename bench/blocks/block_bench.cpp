@@ -1,4 +1,5 @@
-// Blocks of 1000 x 1000 cells: Copy with all its clipboard forms made, and the digit text of a
+// Blocks of 1000 x 1000 cells: Copy with all its clipboard forms made (also into the C source the
+// block was pasted from), a C source and the digit text of a
 // layer read back into a block next to a memchr over the same text (named *_Reference).
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "history.h"
 #include "largest_matrix.h"
 #include "patch_step.h"
+#include "source_text_memory.h"
 #include "text_coding.h"
 
 namespace kletko {
@@ -90,6 +92,105 @@ void BM_ReadDigitTextOfOneLayer_Reference(benchmark::State& state) {
   state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadDigitTextOfOneLayer_Reference)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A layer as a handheld game's C source keeps it: hexadecimal, a /* row */ comment before
+// every row, each row in braces, the declaration around.
+QByteArray HexCSource(const CellBlock& block) {
+  QByteArray text =
+      "#include <stdint.h>\n\n// The largest level.\nconst uint8_t level[1000][1000] = {\n";
+  static const char kHex[] = "0123456789ABCDEF";
+  for (int y = 0; y < block.Height(); ++y) {
+    text += "  /* row " + QByteArray::number(y) + " */ {";
+    const uint8_t* cells = block.Row(y, 0);
+    for (int x = 0; x < block.Width(); ++x) {
+      const char number[] = {'0', 'x', kHex[cells[x] >> 4], kHex[cells[x] & 15]};
+      text.append(number, 4);
+      text += x + 1 < block.Width() ? ", " : "},\n";
+    }
+  }
+  return text + "};\n";
+}
+
+const QMimeData& HexCSourceOfOneLayer() {
+  static auto* data = [] {
+    auto* made = new QMimeData;
+    made->setData(QStringLiteral("text/plain"),
+                  HexCSource(CopyBlock(Largest(), kWholeLayer, 1, 1)));
+    return made;
+  }();
+  return *data;
+}
+
+// Paste of the layer's C source: the table found among its declaration, comments and braces,
+// read into a block, its template kept.
+void BM_ReadHexCSourceOfOneLayer(benchmark::State& state) {
+  const QMimeData& data = HexCSourceOfOneLayer();
+  for (auto _ : state) {
+    const ClipboardBlock read = ReadClipboardBlock(&data);
+    if (!read.block || read.block->Width() != kMaxColumns || !read.source) {
+      state.SkipWithError("the C source was not read as a 1000 x 1000 block");
+      break;
+    }
+    benchmark::DoNotOptimize(read.block->Codes().data());
+  }
+  state.counters["text_bytes"] =
+      static_cast<double>(data.data(QStringLiteral("text/plain")).size());
+}
+BENCHMARK(BM_ReadHexCSourceOfOneLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+enum class Edit { OneCellInEveryRow, EveryCell };
+
+// A matrix of one 1000 x 1000 layer pasted from its C source in place, then edited: Copy of the
+// whole layer gives the source back with the changed numbers (or, with `plain`, the copy form
+// of the same block).
+void CopyOfPastedSource(benchmark::State& state, Edit edit, bool plain) {
+  const ClipboardBlock read = ReadClipboardBlock(&HexCSourceOfOneLayer());
+  Document document;
+  document.Geometry().SetWidth(kMaxColumns);
+  document.Geometry().SetHeight(kMaxRows);
+  PlaceBlock(document, *read.block, {1, 1}, 1);
+  PastedTextMemory memory;
+  memory.Pasted(read.source);
+  memory.Placed(*read.block, {1, 1}, 1);
+  const int columns = edit == Edit::EveryCell ? kMaxColumns : 1;
+  for (int row = 1; row <= kMaxRows; ++row) {
+    for (int column = 1; column <= columns; ++column)
+      document.SetCell(column, row, 1,
+                       static_cast<uint8_t>(document.Cells().At(column, row, 1) + 1));
+  }
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const CellBlock block = CopyBlock(document, kWholeLayer, 1, 1);
+    const std::optional<QByteArray> source =
+        plain ? std::nullopt : memory.TextFor(block, kWholeLayer, 1, 1);
+    if (!plain && !source) {
+      state.SkipWithError("the remembered source was not written");
+      break;
+    }
+    std::unique_ptr<QMimeData> data =
+        MakeBlockClipboardData(block, document.Symbols(), source.value_or(QByteArray()));
+    bytes = static_cast<size_t>(data->data(QStringLiteral("text/plain")).size());
+    benchmark::DoNotOptimize(data.get());
+  }
+  state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_CopyInSourceFormOneCellChangedInEveryRow(benchmark::State& state) {
+  CopyOfPastedSource(state, Edit::OneCellInEveryRow, false);
+}
+BENCHMARK(BM_CopyInSourceFormOneCellChangedInEveryRow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_CopyInSourceFormEveryCellChanged(benchmark::State& state) {
+  CopyOfPastedSource(state, Edit::EveryCell, false);
+}
+BENCHMARK(BM_CopyInSourceFormEveryCellChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyInSourceForm_Reference(benchmark::State& state) {
+  CopyOfPastedSource(state, Edit::OneCellInEveryRow, true);
+}
+BENCHMARK(BM_CopyInSourceForm_Reference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 1000 x 1000 one-layer matrix whose cells differ from their neighbours, and two blocks of
 // its size that differ from it and from each other in every cell.

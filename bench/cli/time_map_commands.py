@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Times kletkograf-cli tmx, from-tmx and png as whole processes on one matrix file and prints
-the figures as JSON: the wall-clock times of every run in milliseconds, and the peak resident
-memory of png. The CPU time (user + system) of every run goes beside, as a busy machine stretches
-the wall clock but hardly the CPU time.
+"""Times kletkograf-cli tmx, from-tmx, png and into-text as whole processes on one matrix file
+and prints the figures as JSON: the wall-clock times of every run in milliseconds, and the peak
+resident memory of png. The CPU time (user + system) of every run goes beside, as a busy machine
+stretches the wall clock but hardly the CPU time.
+
+into-text writes the matrix into its own C source, made here from its cells as a handheld game
+keeps a level (three arrays, hexadecimal, a /* row */ comment on every row) with the first cell of
+every row as it was before an edit; the source is put back before every run, untimed.
 
 Usage: time_map_commands.py CLI MATRIX SCRATCH_DIR RUNS
 """
@@ -24,17 +28,42 @@ def run(args):
     return elapsed, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss
 
 
+def c_source(cli, matrix):
+    """The matrix as C source: one array a layer, a row a line, each cell 0xNN; the first cell of
+    every row one more than the matrix holds."""
+    width, height, layers = (int(value) for value in subprocess.run(
+        [cli, "info", matrix], stdout=subprocess.PIPE, check=True).stdout.split())
+    cells = subprocess.run([cli, "bin", matrix, "-"], stdout=subprocess.PIPE, check=True).stdout
+    hexes = [b"0x%02X" % code for code in range(256)]
+    parts = [b"#include <stdint.h>\n\n// The largest level, one array a layer.\n"]
+    for layer in range(layers):
+        parts.append(b"const uint8_t layer%d[%d][%d] = {\n" % (layer + 1, height, width))
+        for row in range(height):
+            start = (layer * height + row) * width
+            numbers = [hexes[(cells[start] + 1) % 256]]
+            numbers += [hexes[code] for code in cells[start + 1:start + width]]
+            parts.append(b"  /* row %d */ {" % row + b", ".join(numbers) + b"},\n")
+        parts.append(b"};\n\n")
+    return b"".join(parts)
+
+
 def main():
     cli, matrix, scratch, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
     level_map = os.path.join(scratch, "largest.tmx")
+    level_source = os.path.join(scratch, "largest.c")
+    source_bytes = c_source(cli, matrix)
     commands = {
         "tmx": [cli, "tmx", matrix, level_map],
         "from_tmx": [cli, "from-tmx", level_map, os.path.join(scratch, "back.mtx")],
         "png": [cli, "png", matrix, os.path.join(scratch, "largest.png"), "--cell", "4"],
+        "into_text": [cli, "into-text", matrix, level_source],
     }
     figures = {"png_peak_kib": 0}
     for _ in range(runs):
         for name, args in commands.items():
+            if name == "into_text":
+                with open(level_source, "wb") as source:
+                    source.write(source_bytes)
             wall, cpu, peak = run(args)
             figures.setdefault(name + "_ms", []).append(wall)
             figures.setdefault(name + "_cpu_ms", []).append(cpu)

@@ -1,5 +1,6 @@
 // Writing blocks: a block placed on one or several layers, cells moved or copied.
 #include "block_operations.h"
+#include "block_gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,55 @@ TEST_F(BlockOperations, PlacesTheLayersOfABlockFromTheGivenLayerAsFarAsTheMatrix
   EXPECT_EQ(Cells(3)[3], "pqrsx");
   EXPECT_TRUE(OutsideUntouched());
   ExpectUndoRestores(on_last);
+}
+
+// So the status bar can tell how much of a block that lay partly outside was written.
+TEST_F(BlockOperations, TellsHowMuchOfAPlacedBlockLiesInsideTheMatrix) {
+  struct Case {
+    const char* name;
+    CellBlock block;
+    CellPosition at;
+    int first_layer;
+    PlacedPart part;
+    const char* readout;
+  };
+  const CellBlock two_layers = LetterBlock(2, {"xy", "zz", "ab", "cd"}, 2);
+  const CellBlock one_layer = LetterBlock(3, {"xyz", "zzz"}, 1);
+  const Case cases[] = {
+      {"inside", two_layers, {2, 2}, 1, {2, 2, 2}, ""},
+      {"over the right and bottom edges",
+       two_layers,
+       {5, 4},
+       1,
+       {1, 1, 2},
+       "  Вставлено: 1 x 1 x 2 из 2 x 2 x 2"},
+      {"over the left edge",
+       two_layers,
+       {0, 1},
+       2,
+       {1, 2, 2},
+       "  Вставлено: 1 x 2 x 2 из 2 x 2 x 2"},
+      {"its second layer beyond the last",
+       two_layers,
+       {1, 1},
+       3,
+       {2, 2, 1},
+       "  Вставлено: 2 x 2 x 1 из 2 x 2 x 2"},
+      {"entirely outside", two_layers, {6, 1}, 1, {0, 0, 0}, "  Вставлено: 0 x 0 x 0 из 2 x 2 x 2"},
+      {"one layer, inside", one_layer, {3, 3}, 3, {3, 2, 1}, ""},
+      {"one layer, over the right edge",
+       one_layer,
+       {4, 1},
+       1,
+       {2, 2, 1},
+       "  Вставлено: 2 x 2 из 3 x 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlacedPart part = PartInsideMatrix(document_.Geometry(), c.block, c.at, c.first_layer);
+    EXPECT_EQ(part, c.part);
+    EXPECT_EQ(PlacedPartReadout(c.block, part), QString::fromUtf8(c.readout));
+  }
 }
 
 TEST_F(BlockOperations, PlacingWhatIsThereAlreadyChangesNothing) {

@@ -1,4 +1,4 @@
-// The clipboard forms of a block: our own type with its header, and the digit text.
+// The clipboard forms of a block: our own type with its header, and the copy text.
 #include "block_clipboard.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +36,17 @@ QByteArray Header(int width, int height, int layers, int column, int row) {
   return header;
 }
 
-// The digit text of the pattern, built line by line from the numbers.
+// The copy text of the pattern, built line by line from the numbers: every number followed by
+// a comma, LF line ends, one empty line between layers.
 QByteArray PatternText(const CellBlock& block) {
   QByteArray text;
   for (int layer = 0; layer < block.LayerCount(); ++layer) {
+    if (layer > 0)
+      text += '\n';
     for (int y = 0; y < block.Height(); ++y) {
-      QByteArrayList numbers;
       for (int x = 0; x < block.Width(); ++x)
-        numbers << ' ' + QByteArray::number(block.At(x, y, layer));
-      text += numbers.join(',') + "\r\n";
+        text += ' ' + QByteArray::number(block.At(x, y, layer)) + ',';
+      text += '\n';
     }
   }
   return text;

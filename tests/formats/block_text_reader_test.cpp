@@ -14,6 +14,7 @@ struct AcceptedCase {
   QString text;
   int width, height;
   std::vector<uint8_t> codes;
+  int layers = 1;
 };
 
 TEST(ReadBlockText, ReadsTheFormsThatProgramsAndSpreadsheetsWrite) {
@@ -33,7 +34,11 @@ TEST(ReadBlockText, ReadsTheFormsThatProgramsAndSpreadsheetsWrite) {
        2,
        {1, 2, 3, 4, 5, 6}},
       {"tabs", QStringLiteral("1\t2\n3\t4\n"), 2, 2, {1, 2, 3, 4}},
-      {"runs of separators", QStringLiteral("  1 ,\t 2  ;; 3\n4,5,6"), 3, 2, {1, 2, 3, 4, 5, 6}},
+      {"runs of blanks around separators",
+       QStringLiteral("  1 ,\t 2  ; 3\n4,5,6"),
+       3,
+       2,
+       {1, 2, 3, 4, 5, 6}},
       {"hexadecimal", QStringLiteral("0x00, 0xff, 0XAb, 0x7\n"), 4, 1, {0, 255, 171, 7}},
       {"leading zeros are decimal", QStringLiteral("007, 0255, 00"), 3, 1, {7, 255, 0}},
       {"C array initializer",
@@ -41,7 +46,18 @@ TEST(ReadBlockText, ReadsTheFormsThatProgramsAndSpreadsheetsWrite) {
        3,
        2,
        {1, 2, 3, 4, 5, 6}},
-      {"brackets", QStringLiteral("[[1, 2], [3, 4]]"), 4, 1, {1, 2, 3, 4}},
+      {"brackets: each inner group a row", QStringLiteral("[[1, 2], [3, 4]]"), 2, 2, {1, 2, 3, 4}},
+      {"a declaration before the initializer",
+       QStringLiteral("unsigned char level[2][2] = {\n{1, 2},\n{3, 4}};"),
+       2,
+       2,
+       {1, 2, 3, 4}},
+      {"a blank line between rows starts a layer",
+       QStringLiteral("1, 2\r\n\r\n3, 4\r\n"),
+       2,
+       1,
+       {1, 2, 3, 4},
+       2},
       {"trailing commas", QStringLiteral("1, 2,\n3, 4,\n"), 2, 2, {1, 2, 3, 4}},
       {"blank lines at the start and the end",
        QStringLiteral("\r\n \r\n\t\r\n1, 2\r\n\r\n  \r\n"),
@@ -55,7 +71,7 @@ TEST(ReadBlockText, ReadsTheFormsThatProgramsAndSpreadsheetsWrite) {
         << c.name << ": " << BlockTextMessage(reading).toStdString();
     EXPECT_EQ(reading.block.Width(), c.width) << c.name;
     EXPECT_EQ(reading.block.Height(), c.height) << c.name;
-    EXPECT_EQ(reading.block.LayerCount(), c.width > 0 ? 1 : 0) << c.name;
+    EXPECT_EQ(reading.block.LayerCount(), c.layers) << c.name;
     EXPECT_EQ(reading.block.Codes(), c.codes) << c.name;
     EXPECT_FALSE(reading.block.Source().has_value()) << c.name;
   }
@@ -99,11 +115,8 @@ TEST(ReadBlockText, RefusesABadTableNamingTheFirstBadLine) {
       {"a number too large for any integer", QStringLiteral("99999999999999999999"),
        BlockTextProblem::OutOfRange,
        "Строка 1: число 99999999999999999999 вне пределов от 0 до 255."},
-      {"a word", QStringLiteral("1, 2\nthree, 4\n"), BlockTextProblem::NotANumber,
-       "Строка 2: «three» — не число."},
-      {"a declaration before the initializer",
-       QStringLiteral("unsigned char level[2][2] = {\n{1, 2},\n{3, 4}};"),
-       BlockTextProblem::NotANumber, "Строка 1: «unsigned» — не число."},
+      {"a word", QStringLiteral("1, 2\nthree, 4\n"), BlockTextProblem::NameNotDefined,
+       "Строка 2: «three» — не число, и в тексте нет #define three."},
       {"digits followed by letters", QStringLiteral("12ab, 3"), BlockTextProblem::NotANumber,
        "Строка 1: «12ab» — не число."},
       {"0x without digits", QStringLiteral("1, 0x"), BlockTextProblem::NotANumber,
@@ -112,12 +125,12 @@ TEST(ReadBlockText, RefusesABadTableNamingTheFirstBadLine) {
        "Строка 1: «1.5» — не число."},
       {"a lone minus", QStringLiteral("1 - 2"), BlockTextProblem::NotANumber,
        "Строка 1: «-» — не число."},
-      {"a long word is shortened", QStringLiteral("1 ") + long_word, BlockTextProblem::NotANumber,
-       "Строка 1: «xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» — не число."},
-      {"a blank line inside the table", QStringLiteral("1, 2\r\n\r\n3, 4\r\n"),
-       BlockTextProblem::LineWithoutNumbers, "Строка 2: строка без чисел внутри таблицы."},
+      {"a long word is shortened", QStringLiteral("1 1") + long_word, BlockTextProblem::NotANumber,
+       "Строка 1: «1xxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» — не число."},
       {"a line of braces inside the table", QStringLiteral("1, 2\n},{\n3, 4"),
-       BlockTextProblem::LineWithoutNumbers, "Строка 2: строка без чисел внутри таблицы."},
+       BlockTextProblem::UnmatchedBracket, "Строка 2: скобка «}» ничего не закрывает."},
+      {"two separators in a row", QStringLiteral("1, 2\n3 ;; 4\n"), BlockTextProblem::EmptyField,
+       "Строка 2: пустое поле."},
   };
   for (const RefusedCase& c : cases) {
     const BlockTextReading reading = ReadBlockText(c.text);

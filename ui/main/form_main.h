@@ -15,6 +15,7 @@
 #include "history.h"
 #include "layers_beneath.h"
 #include "main_commands.h"
+#include "source_text_memory.h"
 #include "stroke_recorder.h"
 #include "user_dialogs.h"
 
@@ -112,6 +113,11 @@ class FormMain : public QMainWindow {
   void PasteInPlace();
   void DeleteSelection();
   void RecordPatches(std::vector<CellPatch> patches);
+  // A block of Paste was written at `at` from `first_layer`: the pasted text remembers the place,
+  // and the status bar tells how much of the block was written when the matrix cut it.
+  void NotePlacement(const CellBlock& block, CellPosition at, int first_layer);
+  // New and Open: the pasted text and the note of its placement go.
+  void ForgetPastedText();
   // The matrix cell under the pointer when it is over the field, else the first cell in view.
   CellPosition PasteCell() const;
   void PaintBlockOverlay();
@@ -173,6 +179,8 @@ class FormMain : public QMainWindow {
   LayersBeneathPainter beneath_painter_;
   bool layers_beneath_ = false;
   QString readout_;
+  PastedTextMemory pasted_text_;
+  QString placement_note_;
   quint64 shown_block_changes_ = 0;
 
   QWidget* client_ = nullptr;

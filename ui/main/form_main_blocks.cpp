@@ -22,8 +22,10 @@ namespace kletko {
 void FormMain::ShowReadout(const QString& readout) {
   readout_ = readout;
   const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
-  status_panel_->setText((selection ? readout_ + SelectionReadout(*selection) : readout_) +
-                         find_note_);
+  // The note of a block written in part comes right after the read-out, the selection's size
+  // last, as always; the note of a find ends the text.
+  const QString shown = readout_ + placement_note_;
+  status_panel_->setText((selection ? shown + SelectionReadout(*selection) : shown) + find_note_);
 }
 
 // The cursor and the status bar follow the selecting mode and the selection.
@@ -57,6 +59,7 @@ void FormMain::PaintBlockOverlay() {
     PaintSelectionOutline(surface, document_.Geometry(), *overlay.selection);
 }
 
+// The place where a pasted text's block was written gives back that text, its numbers anew.
 void FormMain::Copy(int first_layer, int layer_count) {
   const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
   if (!selection)
@@ -64,8 +67,23 @@ void FormMain::Copy(int first_layer, int layer_count) {
   const CellBlock block = CopyBlock(document_, *selection, first_layer, layer_count);
   if (block.IsEmpty())
     return;
+  const std::optional<QByteArray> source =
+      pasted_text_.TextFor(block, *selection, first_layer, block.LayerCount());
   QGuiApplication::clipboard()->setMimeData(
-      MakeBlockClipboardData(block, document_.Symbols()).release());
+      MakeBlockClipboardData(block, document_.Symbols(), source.value_or(QByteArray())).release());
+}
+
+void FormMain::NotePlacement(const CellBlock& block, CellPosition at, int first_layer) {
+  pasted_text_.Placed(block, at, first_layer);
+  placement_note_ =
+      PlacedPartReadout(block, PartInsideMatrix(document_.Geometry(), block, at, first_layer));
+  ShowReadout(readout_);
+}
+
+void FormMain::ForgetPastedText() {
+  pasted_text_.Forget();
+  placement_note_.clear();
+  ShowReadout(readout_);
 }
 
 // With a selection Cut copies it and clears its cells as one step; either way it marks the
@@ -89,10 +107,13 @@ void FormMain::Paste() {
     dialogs_->ShowError(read.error);
     return;
   }
-  if (read.block)
+  if (read.block) {
+    pasted_text_.Pasted(std::move(read.source));
+    placement_note_.clear();
     gestures_.Blocks().StartFloating(std::move(*read.block), PasteCell());
-  else
+  } else {
     MarkModified();
+  }
   ShowSelectionState();
 }
 
@@ -112,9 +133,12 @@ void FormMain::PasteInPlace() {
            source && CellRect{1, 1, geometry.Width(), geometry.Height()}.Contains(source->column,
                                                                                   source->row))
     at = *source;  // a place outside this matrix, copied from a larger one, is no place here
-  std::vector<CellPatch> patches = PlaceBlock(document_, *read.block, at, geometry.CurrentLayer());
+  const int layer = geometry.CurrentLayer();
+  std::vector<CellPatch> patches = PlaceBlock(document_, *read.block, at, layer);
   if (!patches.empty())
     RecordPatches(std::move(patches));
+  pasted_text_.Pasted(std::move(read.source));
+  NotePlacement(*read.block, at, layer);
   MarkModified();
 }
 

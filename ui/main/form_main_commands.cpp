@@ -47,6 +47,7 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
         history_.Clear();
         last_found_.reset();
         gestures_.Blocks().ClearSelection();
+        ForgetPastedText();
       }
       break;
     case MainCommand::Open:
@@ -54,6 +55,7 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
         history_.Clear();
         last_found_.reset();
         gestures_.Blocks().ClearSelection();
+        ForgetPastedText();
       }
       break;
     case MainCommand::Save:
@@ -155,8 +157,10 @@ bool FormMain::OpenAtStartUp(const QString& path) {
   if (!ConfirmDiscardWork())
     return false;
   const bool opened = OpenMatrixFile(document_, *dialogs_, path);
-  if (opened)
+  if (opened) {
     history_.Clear();
+    ForgetPastedText();
+  }
   SyncSavedState();
   return opened;
 }

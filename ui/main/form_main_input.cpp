@@ -55,6 +55,8 @@ void FormMain::FollowGesture(GestureOutcome outcome) {
   const bool changed_area = !outcome.patches.empty();
   if (changed_area)
     RecordPatches(std::move(outcome.patches));
+  if (outcome.placed)
+    NotePlacement(*outcome.placed->block, outcome.placed->at, outcome.placed->first_layer);
   if (outcome.painted || changed_area)
     UpdateCaption();
   if (outcome.picked)

@@ -245,7 +245,7 @@ class BlockTests : public QObject {
     // Cut copies the cells first, then clears them as one more step.
     f.document.Geometry().SetCurrentLayer(1);
     Key(f, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->mimeData()->text(), QStringLiteral(" 5, 6\r\n 11, 12\r\n"));
+    QCOMPARE(QApplication::clipboard()->mimeData()->text(), QStringLiteral(" 5, 6,\n 11, 12,\n"));
     ExpectOneStep(f, 1, Start(), Grid{"abcd..", "ghij..", "mnopqr", "stuvwx"});
     QVERIFY(f.document.Modified());
   }
@@ -257,7 +257,7 @@ class BlockTests : public QObject {
     Select(f, {0, 0}, {1, 1});
     Key(f, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    QCOMPARE(data->text(), QStringLiteral(" 1, 2\r\n 7, 8\r\n"));
+    QCOMPARE(data->text(), QStringLiteral(" 1, 2,\n 7, 8,\n"));
     QVERIFY(data->hasFormat(kBlockType));
     QCOMPARE(data->data(kBlockType).mid(8), QByteArray("\x01\x00\x02\x00\x02\x00\x01\x00\x01\x00"
                                                        "\x01\x00\x01\x02\x07\x08",
@@ -268,10 +268,10 @@ class BlockTests : public QObject {
     // Ctrl+Shift+C takes every layer; the toolbar's button the current one.
     Key(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->mimeData()->text(),
-             QStringLiteral(" 1, 2\r\n 7, 8\r\n 26, 25\r\n 0, 0\r\n"));
+             QStringLiteral(" 1, 2,\n 7, 8,\n\n 26, 25,\n 0, 0,\n"));
     f.document.Geometry().SetCurrentLayer(2);
     f.Find<QToolBar>("tbToolBar")->actions().at(5)->trigger();
-    QCOMPARE(QApplication::clipboard()->mimeData()->text(), QStringLiteral(" 26, 25\r\n 0, 0\r\n"));
+    QCOMPARE(QApplication::clipboard()->mimeData()->text(), QStringLiteral(" 26, 25,\n 0, 0,\n"));
     QVERIFY(!f.document.Modified());
   }
 

@@ -76,8 +76,8 @@ class ClipboardProcessTest : public QObject {
     const QStringList lines = paster.WaitFor(QStringLiteral("cells 2: 0 0 0 0 0 0"));
     QCOMPARE(lines,
              (QStringList{
-                 "text:  11, 12, 13, 14\\r\\n 21, 22, 23, 24\\r\\n 31, 32, 33, 34\\r\\n"
-                 " 111, 112, 113, 114\\r\\n 121, 122, 123, 124\\r\\n 131, 132, 133, 134\\r\\n",
+                 "text:  11, 12, 13, 14,\\n 21, 22, 23, 24,\\n 31, 32, 33, 34,\\n\\n"
+                 " 111, 112, 113, 114,\\n 121, 122, 123, 124,\\n 131, 132, 133, 134,\\n",
                  "picture: 64 x 96",
                  "cells 1: 11 12 13 14 0 0",
                  "cells 1: 21 22 23 24 0 0",

@@ -23,8 +23,8 @@ int main(int argc, char* argv[]) {
   int failures = 0;
   for (auto make :
        {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests, MakeHistoryTests,
-        MakeGestureTests, MakeBlockTests, MakeDragLayerTests, MakeOverviewTests,
-        MakeLayersBeneathTests, MakeCodeCountsTests, MakeFindTests}) {
+        MakeGestureTests, MakeBlockTests, MakeSourceRoundTripTests, MakeDragLayerTests,
+        MakeOverviewTests, MakeLayersBeneathTests, MakeCodeCountsTests, MakeFindTests}) {
     const std::unique_ptr<QObject> suite = make();
     failures += QTest::qExec(suite.get(), argc, argv);
   }

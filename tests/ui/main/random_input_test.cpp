@@ -478,9 +478,17 @@ class RandomUser {
 
   // Text that Paste reads: tables good and bad, words, nothing, and now and then a large one.
   QString PutOnClipboard() {
-    static const char* const texts[] = {
-        "1, 2\n3, 4\n", "7", "0x10 0xff\r\n1 2\r\n", "1, 2\n3\n", "1, 256",
-        "words only",   "",  "{ {1}, {2} }"};
+    static const char* const texts[] = {"1, 2\n3, 4\n",
+                                        "7",
+                                        "0x10 0xff\r\n1 2\r\n",
+                                        "1, 2\n3\n",
+                                        "1, 256",
+                                        "words only",
+                                        "",
+                                        "{ {1}, {2} }",
+                                        "const uint8_t m[2][2] = {{1, 2}, {3, 4}};",
+                                        " 1, 2,\n\n 3, 4,\n",
+                                        "#define o 0\n{o, 1}\n"};
     QString text = QString::fromLatin1(texts[Below(std::size(texts))]);
     if (Below(8) == 0) {
       const QString row = QStringLiteral("9, ").repeated(Between(1, 60)) + QStringLiteral("1\n");

@@ -1,0 +1,174 @@
+#include "text_commands.h"
+
+#include <QFile>
+
+#include "block_text_reader.h"
+#include "cli_files.h"
+#include "cli_texts.h"
+#include "document.h"
+#include "file_blocks.h"
+#include "file_io.h"
+#include "matrix_file.h"
+#include "message_value.h"
+#include "source_template.h"
+
+namespace kletko::cli {
+namespace {
+
+// A source text is read whole; a level of three layers of a million cells in C takes about
+// 20 MB.
+constexpr qint64 kMaxSourceBytes = qint64{64} * 1024 * 1024;
+
+CliOutcome Failure(const QString& path, const QString& reason) {
+  return CliFailure{path, reason};
+}
+
+// The English reason of a text that cannot be read as a block, naming its line.
+QString TextReason(const BlockTextReading& r) {
+  const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+  const QString word = ValueForMessage(r.word);
+  const QString other = ValueForMessage(r.other_word);
+  using P = BlockTextProblem;
+  switch (r.problem) {
+    case P::None:
+    case P::NoNumber:
+      return text(texts::kTextNoTable);
+    case P::TooMuchText:
+      return text(texts::kTextTooLarge);
+    case P::TooManyTokens:
+      return text(texts::kTextTooManyTokens).arg(r.line);
+    case P::NotANumber:
+      return text(texts::kTextNotANumber).arg(r.line).arg(word);
+    case P::ForeignDigit:
+      return text(texts::kTextForeignDigit).arg(r.line).arg(word);
+    case P::OutOfRange:
+      return text(texts::kTextOutOfRange).arg(r.line).arg(word);
+    case P::NameNotDefined:
+      return text(texts::kTextNameNotDefined).arg(r.line).arg(word);
+    case P::NameWithoutValue:
+      if (r.other_word.isEmpty())
+        return text(texts::kTextNameWithoutValue).arg(r.line).arg(word).arg(r.first_line);
+      return text(texts::kTextNameOfUnknown).arg(r.line).arg(word).arg(other).arg(r.first_line);
+    case P::NameOutOfRange:
+      return text(texts::kTextNameOutOfRange).arg(r.line).arg(word).arg(r.value);
+    case P::EmptyField:
+      return text(texts::kTextEmptyField).arg(r.line);
+    case P::TooManyNumbers:
+      return text(texts::kTextTooManyNumbers).arg(r.line);
+    case P::TooManyRows:
+      return text(texts::kTextTooManyRows).arg(r.line);
+    case P::RaggedRow:
+      return text(texts::kTextRagged).arg(r.line).arg(r.count).arg(r.first_line).arg(r.expected);
+    case P::CellOutsideRows:
+      return text(texts::kTextCellOutsideRows).arg(r.line).arg(word);
+    case P::LayerSize:
+      return text(texts::kTextLayerSize)
+          .arg(r.line)
+          .arg(r.count)
+          .arg(r.height)
+          .arg(r.first_line)
+          .arg(r.expected)
+          .arg(r.expected_height);
+    case P::TooManyLayers:
+      return text(texts::kTextTooManyLayers).arg(r.line);
+    case P::UnmatchedBracket:
+      return text(texts::kTextUnmatchedBracket).arg(r.line).arg(word);
+    case P::WrongBracket:
+      return text(texts::kTextWrongBracket).arg(r.line).arg(word).arg(other).arg(r.first_line);
+    case P::UnclosedBracket:
+      return text(texts::kTextUnclosedBracket).arg(r.line).arg(word);
+  }
+  return {};
+}
+
+// Reads a source text file and its table(s), or the reason why not. The file is mapped into
+// memory rather than copied where it can be; `file` must stay open while `read` is used.
+CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block) {
+  const QString path = file.fileName();
+  if (CliOutcome failure = OpenInputFile(file))
+    return failure;
+  const qint64 size = file.size();
+  if (size > kMaxSourceBytes)
+    return Failure(path, QString::fromUtf8(texts::kTextTooLarge));
+  QByteArray text;
+  if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
+    text = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
+  else if (!ReadExactly(file, size, text))
+    return Failure(path, QString::fromUtf8(texts::kCannotRead));
+  read = ReadSourceText(text, kMaxSourceBytes, block);
+  if (read.reading.problem != BlockTextProblem::None)
+    return Failure(path, TextReason(read.reading));
+  return std::nullopt;
+}
+
+QString LayersText(int count) {
+  return QString::number(count) + QLatin1Char(' ') +
+         QString::fromUtf8(count == 1 ? texts::kLayer : texts::kLayers);
+}
+
+}  // namespace
+
+CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
+                           const QString& symbols_path, QIODevice& out) {
+  QFile file(source_path);
+  SourceTextReading read;
+  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNeeded))
+    return failure;
+  Document document;
+  if (!symbols_path.isEmpty()) {
+    if (CliOutcome failure = LoadSymbolShapes(symbols_path, document))
+      return failure;
+  }
+  const CellBlock& block = read.reading.block;
+  MatrixGeometry& geometry = document.Geometry();
+  geometry.SetWidth(block.Width());
+  geometry.SetHeight(block.Height());
+  geometry.SetLayerCount(block.LayerCount());
+  // The block's codes, row by row and layer after layer, are the matrix file's cell block.
+  const std::vector<uint8_t>& codes = block.Codes();
+  ApplyCellBlock(
+      document, {block.Width(), block.Height(), block.LayerCount()},
+      QByteArray(reinterpret_cast<const char*>(codes.data()), static_cast<qsizetype>(codes.size())),
+      {});
+  return WriteOutput(out_path, out,
+                     [&](QIODevice& device) { return WriteMatrixTo(device, document); });
+}
+
+CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_path) {
+  Document document;
+  if (CliOutcome failure = LoadMatrix(matrix_path, document))
+    return failure;
+  QFile file(source_path);
+  SourceTextReading read;
+  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNotNeeded))
+    return failure;
+  const MatrixGeometry& geometry = document.Geometry();
+  const SourceTemplate& source = *read.source;
+  if (source.Width() != geometry.Width() || source.Height() != geometry.Height() ||
+      source.LayerCount() != geometry.LayerCount()) {
+    return Failure(source_path, QString::fromUtf8(texts::kTextOtherSize)
+                                    .arg(source.Width())
+                                    .arg(source.Height())
+                                    .arg(LayersText(source.LayerCount()), matrix_path)
+                                    .arg(geometry.Width())
+                                    .arg(geometry.Height())
+                                    .arg(LayersText(geometry.LayerCount())));
+  }
+  const CellBlock block = CopyBlock(document, CellRect{1, 1, geometry.Width(), geometry.Height()},
+                                    1, geometry.LayerCount());
+  if (source.Holds(block))
+    return std::nullopt;
+  switch (WriteFileSafely(source_path, [&](QIODevice& device) {
+            return source.WriteBlockTo(block, device);
+          }).error) {
+    case WriteError::None:
+      return std::nullopt;
+    case WriteError::NotRegularFile:
+      return Failure(source_path, QString::fromUtf8(texts::kNotRegularFile));
+    case WriteError::Failed:
+      break;
+  }
+  return Failure(source_path, QString::fromUtf8(texts::kCannotWrite));
+}
+
+}  // namespace kletko::cli

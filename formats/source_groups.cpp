@@ -1,0 +1,254 @@
+#include "source_groups.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kletko {
+
+namespace {
+
+enum class Context { kNone, kWeak, kStrong };
+
+bool IsNameKind(TokenKind kind) {
+  return kind == TokenKind::Name || kind == TokenKind::BigName || kind == TokenKind::UnknownName;
+}
+
+uint8_t FlagOf(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::Number:
+    case TokenKind::Name:
+      return kGroupValid;
+    case TokenKind::BigNumber:
+    case TokenKind::BigName:
+    case TokenKind::UnknownName:
+    case TokenKind::BadWord:
+    case TokenKind::EmptyField:
+      return kGroupFaulty;
+    case TokenKind::Other:
+      return kGroupUnclean;
+    default:
+      return 0;
+  }
+}
+
+char ClosingOf(uint8_t open) {
+  return open == '{' ? '}' : open == '[' ? ']' : ')';
+}
+
+class GroupFinder {
+ public:
+  GroupFinder(std::string_view text, const std::vector<SourceToken>& tokens)
+      : text_(text), tokens_(tokens) {}
+
+  SourceGroups Find() {
+    if (Pair())
+      Classify();
+    return std::move(out_);
+  }
+
+ private:
+  std::string_view TextOf(uint32_t index) const {
+    const SourceToken& token = tokens_[index];
+    return text_.substr(token.start, token.length);
+  }
+
+  bool IsOther(uint32_t index, char c) const {
+    return tokens_[index].Kind() == TokenKind::Other && tokens_[index].value == c;
+  }
+
+  // Two tokens with nothing between them.
+  bool Adjacent(uint32_t first, uint32_t second) const {
+    return tokens_[first].start + tokens_[first].length == tokens_[second].start;
+  }
+
+  // `=` or `:=` that assigns: not part of `==`, `<=`, `>=`, `!=`, `=>`.
+  bool IsAssignment(uint32_t index) const {
+    if (!IsOther(index, '='))
+      return false;
+    const auto operator_char = [&](uint32_t other, const char* chars) {
+      return tokens_[other].Kind() == TokenKind::Other &&
+             std::string_view(chars).find(static_cast<char>(tokens_[other].value)) !=
+                 std::string_view::npos;
+    };
+    if (index + 1 < tokens_.size() && Adjacent(index, index + 1) && operator_char(index + 1, "=>"))
+      return false;
+    return !(index > 0 && Adjacent(index - 1, index) && operator_char(index - 1, "=!<>~"));
+  }
+
+  bool IsKeyword(uint32_t index) const {
+    static constexpr std::array<std::string_view, 10> kKeywords = {
+        "return", "yield", "in", "of", "await", "else", "then", "do", "case", "when"};
+    const std::string_view word = TextOf(index);
+    return std::find(kKeywords.begin(), kKeywords.end(), word) != kKeywords.end();
+  }
+
+  // Pairs every bracket; false (with the bad bracket named) when they do not pair.
+  bool Pair() {
+    std::vector<int32_t> open_groups;
+    for (uint32_t i = 0; i < tokens_.size(); ++i) {
+      const TokenKind kind = tokens_[i].Kind();
+      if (kind == TokenKind::Open) {
+        SourceGroup group;
+        group.open = i;
+        group.parent = open_groups.empty() ? -1 : open_groups.back();
+        const auto index = static_cast<int32_t>(out_.groups.size());
+        if (group.parent >= 0) {
+          SourceGroup& parent = out_.groups[static_cast<size_t>(group.parent)];
+          if (parent.last_child < 0)
+            parent.first_child = index;
+          else
+            out_.groups[static_cast<size_t>(parent.last_child)].next_sibling = index;
+          parent.last_child = index;
+        }
+        out_.groups.push_back(group);
+        open_groups.push_back(index);
+      } else if (kind == TokenKind::Close) {
+        if (open_groups.empty()) {
+          out_.bad_bracket = i;
+          return false;
+        }
+        SourceGroup& group = out_.groups[static_cast<size_t>(open_groups.back())];
+        if (ClosingOf(tokens_[group.open].value) != static_cast<char>(tokens_[i].value)) {
+          out_.bad_bracket = i;
+          out_.open_bracket = group.open;
+          return false;
+        }
+        group.close = i;
+        open_groups.pop_back();
+        if (!open_groups.empty()) {
+          SourceGroup& parent = out_.groups[static_cast<size_t>(open_groups.back())];
+          parent.flags |= group.flags;
+          if (IsPostfixGroup(tokens_, group.open))
+            parent.flags |= kGroupUnclean;
+        }
+      } else if (!open_groups.empty()) {
+        out_.groups[static_cast<size_t>(open_groups.back())].flags |= FlagOf(kind);
+      }
+    }
+    if (!open_groups.empty()) {
+      out_.bad_bracket = out_.groups[static_cast<size_t>(open_groups.front())].open;
+      return false;
+    }
+    return true;
+  }
+
+  // Whether an `=` stands before `open` on its line, with only names, numbers, whole groups and
+  // the signs of a type between (`std::array<uint8_t, 4> m`, `new int[][]`, `&`).
+  bool AssignedOnLine(uint32_t open) const {
+    int depth = 0;
+    for (uint32_t j = open, steps = 0; j > 0 && steps < 64; ++steps) {
+      --j;
+      const TokenKind kind = tokens_[j].Kind();
+      if (kind == TokenKind::Line)
+        return false;
+      if (kind == TokenKind::Close) {
+        ++depth;
+      } else if (kind == TokenKind::Open) {
+        if (depth == 0)
+          return false;
+        --depth;
+      } else if (depth == 0 && kind == TokenKind::Other) {
+        if (IsAssignment(j))
+          return true;
+        if (std::string_view("<>.:&*!?@").find(static_cast<char>(tokens_[j].value)) ==
+            std::string_view::npos)
+          return false;
+      }
+    }
+    return false;
+  }
+
+  Context ContextOf(const SourceGroup& group) const {
+    const uint32_t open = group.open;
+    const auto bracket = static_cast<char>(tokens_[open].value);
+    const uint32_t next = group.close + 1;
+    const bool has_next = next < tokens_.size();
+    if (has_next && IsAssignment(next))
+      return Context::kNone;  // a dimension or type before `=`
+    Context context = Context::kWeak;
+    if (open == 0 || tokens_[open - 1].Kind() == TokenKind::Line) {
+      context = Context::kStrong;  // first on its line
+    } else if (!tokens_[open].AfterSeparator()) {
+      const uint32_t previous = open - 1;
+      const TokenKind kind = tokens_[previous].Kind();
+      if (IsNameKind(kind) && IsKeyword(previous)) {
+        context = Context::kStrong;
+      } else if (IsCell(kind) || kind == TokenKind::Close || IsOther(previous, '"')) {
+        if (bracket != '{' || (kind == TokenKind::Close && tokens_[previous].value == ')'))
+          return Context::kNone;  // a call, a subscript, a code block
+        context = AssignedOnLine(open) ? Context::kStrong : Context::kWeak;
+      } else if (kind == TokenKind::Other) {
+        context = IsAssignment(previous) || IsOther(previous, ':') || AssignedOnLine(open)
+                      ? Context::kStrong
+                      : Context::kWeak;
+      }
+    }
+    if (bracket == '(' && context != Context::kStrong)
+      return Context::kNone;
+    // `[3][4]uint8{`: a dimension before the type.
+    if (bracket == '[' && has_next && !tokens_[next].AfterSeparator() &&
+        tokens_[next].Kind() != TokenKind::Line &&
+        ((tokens_[next].Kind() == TokenKind::Open && tokens_[next].value == '[') ||
+         IsNameKind(tokens_[next].Kind())))
+      return Context::kNone;
+    return context;
+  }
+
+  void Classify() {
+    std::vector<int32_t> pending;
+    for (auto g = static_cast<int32_t>(out_.groups.size()) - 1; g >= 0; --g) {
+      if (out_.groups[static_cast<size_t>(g)].parent < 0)
+        pending.push_back(g);
+    }
+    std::vector<int32_t> children;
+    while (!pending.empty()) {
+      const int32_t index = pending.back();
+      pending.pop_back();
+      const SourceGroup& group = out_.groups[static_cast<size_t>(index)];
+      const Context context = ContextOf(group);
+      const uint8_t flags = group.flags;
+      const bool clean = (flags & kGroupUnclean) == 0;
+      const bool valid = (flags & kGroupValid) != 0;
+      const bool faulty = (flags & kGroupFaulty) != 0;
+      if (context != Context::kNone && clean) {
+        if ((context == Context::kStrong && valid) ||
+            (context == Context::kWeak && valid && !faulty)) {
+          out_.tables.push_back(index);
+          continue;
+        }
+        if (context == Context::kStrong && faulty && out_.first_faulty < 0)
+          out_.first_faulty = index;
+      }
+      if (context == Context::kStrong && !clean && out_.first_unclean < 0)
+        out_.first_unclean = index;
+      children.clear();
+      for (int32_t child = group.first_child; child >= 0;
+           child = out_.groups[static_cast<size_t>(child)].next_sibling)
+        children.push_back(child);
+      pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+  }
+
+  std::string_view text_;
+  const std::vector<SourceToken>& tokens_;
+  SourceGroups out_;
+};
+
+}  // namespace
+
+bool IsPostfixGroup(const std::vector<SourceToken>& tokens, uint32_t open) {
+  if (open == 0 || tokens[open].AfterSeparator())
+    return false;
+  const SourceToken& previous = tokens[open - 1];
+  const TokenKind kind = previous.Kind();
+  if (tokens[open].value == '{')
+    return kind == TokenKind::Close && previous.value == ')';
+  return (IsCell(kind) && kind != TokenKind::EmptyField) || kind == TokenKind::Close ||
+         (kind == TokenKind::Other && previous.value == '"');
+}
+
+SourceGroups FindSourceGroups(std::string_view text, const std::vector<SourceToken>& tokens) {
+  return GroupFinder(text, tokens).Find();
+}
+
+}  // namespace kletko

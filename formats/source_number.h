@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kletko {
+
+// How a number is written in program source, so that another value can be written alike:
+// 0x1F, 0X1f, 0b0000_1111, 0o17, 007, 12u, 0xFFUL, 5u8, 5_u8, 1'000.
+struct NumberNotation {
+  uint8_t base = 10;          // 2, 8, 10 or 16
+  uint8_t prefix_length = 0;  // 0 or 2
+  char prefix[2] = {};        // "0x", "0X", "0b", "0B", "0o" or "0O"
+  uint8_t digits = 0;         // digits written, separators not counted
+  bool leading_zero = false;  // the first of several digits is 0
+  char letter_case = 0;       // 'a' or 'A' for hexadecimal letters written, 0 for none
+  char separator = 0;         // '_' or '\'' between digits, or 0
+  uint8_t group = 0;          // digits after the last separator
+  uint8_t suffix_length = 0;
+  char suffix[6] = {};  // u, UL, ull, u8, _u8, usize...
+
+  bool operator==(const NumberNotation&) const = default;
+};
+
+// A value beyond every table's range stands for all larger ones: the arithmetic stays small.
+inline constexpr uint64_t kNumberCap = uint64_t{1} << 40;
+
+struct NumberParse {
+  bool ok = false;             // a number that ends where a word may end
+  uint64_t value = 0;          // capped at kNumberCap
+  const char* stop = nullptr;  // the first character after the number (or after the bad word)
+  NumberNotation notation;
+};
+
+// Reads the number that starts at `p` (a digit, p < end): decimal, or 0x/0b/0o with its base,
+// digit separators `_` and `'` between digits, then a C suffix (u, l, ll and their pairs, any
+// case) or a Rust one (u8, i32, usize..., also after `_`). A number followed by a letter, a digit
+// it cannot take or a `.` is no number: `stop` is then the end of that word.
+NumberParse ParseNumber(const char* p, const char* end);
+
+// The longest text FormatNumber writes.
+inline constexpr int kMaxNumberText = 48;
+
+// Writes `value` as `notation` writes numbers and returns the characters written (at most
+// kMaxNumberText). Hexadecimal, binary and octal digits are padded with zeros to the digits
+// written before, decimal ones only when they had a leading zero; hexadecimal letters take the
+// notation's case, else `letter_case` ('a' or 'A').
+int FormatNumber(uint32_t value, const NumberNotation& notation, char letter_case, char* out);
+
+// Whether a character may continue a word (a name or a number's suffix).
+inline bool IsWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '$' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace kletko

@@ -1,0 +1,387 @@
+#include "source_tables.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "fresh_memory.h"
+#include "source_groups.h"
+
+namespace kletko {
+
+namespace {
+
+constexpr uint32_t kNoToken = UINT32_MAX;
+
+// The word a message quotes: at most 30 characters, then "…".
+QString WordText(std::string_view text) {
+  constexpr qsizetype kShown = 30;
+  QString word = QString::fromUtf8(
+      text.data(), static_cast<qsizetype>(std::min<size_t>(text.size(), kShown * 4 + 4)));
+  if (word.size() > kShown || text.size() > kShown * 4 + 4)
+    word = word.left(kShown) + QChar(0x2026);
+  return word;
+}
+
+bool HasForeignDigit(const QString& word) {
+  for (const char32_t c : word.toUcs4()) {
+    if (c > 127 && QChar::category(c) == QChar::Number_DecimalDigit)
+      return true;
+  }
+  return false;
+}
+
+// Rows and layers as the tables give them, checked as they come and gathered into one block;
+// the first thing wrong ends it with its problem.
+class BlockCollector {
+ public:
+  BlockCollector(std::string_view text, SourceTokens& lexed, bool keep_cells)
+      : text_(text), tokens_(lexed.tokens), defines_(lexed.defines), keep_cells_(keep_cells) {
+    codes_.reserve(std::min<size_t>(
+        tokens_.size(), size_t{kMaxBlockTextRows} * kMaxBlockTextColumns * kMaxBlockTextLayers));
+    AdviseLargeBuffer(codes_.data(), codes_.capacity());
+  }
+
+  bool Failed() const { return reading_.problem != BlockTextProblem::None; }
+
+  void BeginRow(uint32_t offset) {
+    row_open_ = true;
+    row_start_ = offset;
+  }
+
+  bool InRow() const { return row_open_; }
+
+  // A number or a name of the row; any other cell is the problem.
+  bool Add(uint32_t index) {
+    const SourceToken token = tokens_[index];
+    const TokenKind kind = token.Kind();
+    if (kind != TokenKind::Number && kind != TokenKind::Name) {
+      CellProblem(index);
+      return false;
+    }
+    if (!row_open_)
+      BeginRow(token.start);
+    if (row_cells_ == kMaxBlockTextColumns)
+      return Fail(BlockTextProblem::TooManyNumbers, token.start);
+    codes_.push_back(token.value);
+    ++row_cells_;
+    if (keep_cells_)
+      tokens_[kept_++] = token;
+    return true;
+  }
+
+  bool EndRow() {
+    if (!row_open_)
+      return true;
+    row_open_ = false;
+    const int cells = row_cells_;
+    row_cells_ = 0;
+    if (layer_rows_ == 0) {
+      if (layers_ == kMaxBlockTextLayers)
+        return Fail(BlockTextProblem::TooManyLayers, row_start_);
+      layer_width_ = cells;
+      layer_start_ = row_start_;
+    } else if (cells != layer_width_) {
+      Fail(BlockTextProblem::RaggedRow, row_start_);
+      reading_.count = cells;
+      reading_.expected = layer_width_;
+      reading_.first_line = LineOf(layer_start_);
+      return false;
+    }
+    if (++layer_rows_ > kMaxBlockTextRows)
+      return Fail(BlockTextProblem::TooManyRows, row_start_);
+    return true;
+  }
+
+  int LayerRows() const { return layer_rows_; }
+
+  // Ends the row and the layer so far; what comes next is another layer.
+  bool NextLayer() {
+    if (!EndRow())
+      return false;
+    if (layer_rows_ == 0)
+      return true;
+    if (layers_ == 0) {
+      width_ = layer_width_;
+      height_ = layer_rows_;
+      first_layer_start_ = layer_start_;
+    } else if (layer_width_ != width_ || layer_rows_ != height_) {
+      Fail(BlockTextProblem::LayerSize, layer_start_);
+      reading_.count = layer_width_;
+      reading_.height = layer_rows_;
+      reading_.expected = width_;
+      reading_.expected_height = height_;
+      reading_.first_line = LineOf(first_layer_start_);
+      return false;
+    }
+    ++layers_;
+    layer_rows_ = 0;
+    return true;
+  }
+
+  BlockTextReading Finish() {
+    if (!Failed() && NextLayer()) {
+      if (layers_ == 0 || width_ == 0) {
+        reading_.problem = BlockTextProblem::NoNumber;
+      } else {
+        reading_.block = CellBlock(width_, height_, layers_, std::move(codes_));
+        if (keep_cells_)
+          tokens_.resize(kept_);
+      }
+    }
+    return std::move(reading_);
+  }
+
+  bool Fail(BlockTextProblem problem, uint32_t offset, QString word = {}) {
+    reading_.problem = problem;
+    reading_.line = LineOf(offset);
+    reading_.word = std::move(word);
+    return false;
+  }
+
+  std::string_view TextOf(const SourceToken& token) const {
+    return text_.substr(token.start, token.length);
+  }
+
+  // The problem of a token that stands where a number should.
+  void CellProblem(uint32_t index) {
+    const SourceToken& token = tokens_[index];
+    const QString word = WordText(TextOf(token));
+    switch (token.Kind()) {
+      case TokenKind::BigNumber:
+        Fail(BlockTextProblem::OutOfRange, token.start, word);
+        break;
+      case TokenKind::BigName:
+        Fail(BlockTextProblem::NameOutOfRange, token.start, word);
+        if (const SourceDefine* define = DefineOf(token))
+          reading_.value = define->value;
+        break;
+      case TokenKind::UnknownName:
+        NameProblem(token, word);
+        break;
+      case TokenKind::EmptyField:
+        Fail(BlockTextProblem::EmptyField, token.start);
+        break;
+      case TokenKind::BadWord:
+        Fail(HasForeignDigit(word) ? BlockTextProblem::ForeignDigit : BlockTextProblem::NotANumber,
+             token.start, word);
+        break;
+      default:
+        Fail(BlockTextProblem::NotANumber, token.start, word);
+    }
+  }
+
+ private:
+  int LineOf(uint32_t offset) const { return LineAt(text_, offset); }
+
+  // The #define that last gave the token's name a value before it, if any.
+  const SourceDefine* DefineOf(const SourceToken& token) const {
+    const std::string_view name = TextOf(token);
+    for (auto it = defines_.rbegin(); it != defines_.rend(); ++it) {
+      if (it->offset < token.start && it->name == name)
+        return &*it;
+    }
+    return nullptr;
+  }
+
+  void NameProblem(const SourceToken& token, const QString& word) {
+    const SourceDefine* define = DefineOf(token);
+    if (define == nullptr || define->ok || define->undefined) {  // never defined, or taken back
+      Fail(BlockTextProblem::NameNotDefined, token.start, word);
+      return;
+    }
+    Fail(BlockTextProblem::NameWithoutValue, token.start, word);
+    reading_.first_line = LineOf(define->offset);
+    reading_.other_word = WordText(define->unknown_name);
+  }
+
+  std::string_view text_;
+  std::vector<SourceToken>& tokens_;
+  const std::vector<SourceDefine>& defines_;
+  const bool keep_cells_;
+  size_t kept_ = 0;
+  std::vector<uint8_t> codes_;
+  BlockTextReading reading_;
+  bool row_open_ = false;
+  int row_cells_ = 0;
+  uint32_t row_start_ = 0;
+  int layer_rows_ = 0;
+  int layer_width_ = 0;
+  uint32_t layer_start_ = 0;
+  int layers_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  uint32_t first_layer_start_ = 0;
+};
+
+class TableReader {
+ public:
+  TableReader(std::string_view text, SourceTokens& lexed, bool keep_cells)
+      : text_(text), tokens_(lexed.tokens), collector_(text, lexed, keep_cells) {}
+
+  BlockTextReading Read(const SourceGroups& found) {
+    if (!found.tables.empty()) {
+      for (const int32_t table : found.tables) {
+        if (!collector_.NextLayer() || !ReadTable(found.groups, table))
+          break;
+      }
+    } else if (found.first_faulty >= 0) {
+      ReportFirstProblemIn(found.groups[static_cast<size_t>(found.first_faulty)]);
+    } else if (found.first_unclean >= 0) {
+      ReportFirstProblemIn(found.groups[static_cast<size_t>(found.first_unclean)]);
+    } else {
+      ReadLines();
+    }
+    return collector_.Finish();
+  }
+
+ private:
+  bool ReadTable(const std::vector<SourceGroup>& groups, int32_t table) {
+    const SourceGroup& group = groups[static_cast<size_t>(table)];
+    if (group.IsLeaf())
+      return ReadLinesOfGroup(group);
+    return ReadBracketRows(groups, table);
+  }
+
+  // Each line of the group is a row.
+  bool ReadLinesOfGroup(const SourceGroup& group) {
+    for (uint32_t i = group.open + 1; i < group.close; ++i) {
+      const TokenKind kind = tokens_[i].Kind();
+      if (kind == TokenKind::Line) {
+        if (!collector_.EndRow())
+          return false;
+      } else if (IsCell(kind) && !collector_.Add(i)) {
+        return false;
+      }
+    }
+    return collector_.EndRow();
+  }
+
+  // The group whose rows make one layer: the row's enclosing group, or above it while that
+  // only wraps a single group (`{{ {{1, 2}}, {{3, 4}} }}` of std::array is one layer).
+  static int32_t RowsParent(const std::vector<SourceGroup>& groups, const SourceGroup& row,
+                            int32_t table) {
+    int32_t parent = row.parent;
+    while (parent != table) {
+      const SourceGroup& group = groups[static_cast<size_t>(parent)];
+      if (group.first_child != group.last_child)
+        break;
+      parent = group.parent;
+    }
+    return parent;
+  }
+
+  // Each innermost group is a row; the rows of one enclosing group are a layer.
+  bool ReadBracketRows(const std::vector<SourceGroup>& groups, int32_t table) {
+    const SourceGroup& group = groups[static_cast<size_t>(table)];
+    int32_t index = table;
+    int32_t rows_parent = INT32_MIN;
+    for (uint32_t i = group.open + 1; i < group.close; ++i) {
+      const TokenKind kind = tokens_[i].Kind();
+      if (kind == TokenKind::Open) {
+        const SourceGroup& inner = groups[static_cast<size_t>(++index)];
+        if (!inner.IsLeaf())
+          continue;
+        const int32_t parent = RowsParent(groups, inner, table);
+        if (rows_parent != INT32_MIN && parent != rows_parent && !collector_.NextLayer())
+          return false;
+        rows_parent = parent;
+        collector_.BeginRow(tokens_[i].start);
+      } else if (kind == TokenKind::Close) {
+        if (!collector_.EndRow())
+          return false;
+      } else if (IsCell(kind)) {
+        if (!collector_.InRow()) {
+          const SourceToken& token = tokens_[i];
+          return collector_.Fail(BlockTextProblem::CellOutsideRows, token.start,
+                                 WordText(collector_.TextOf(token)));
+        }
+        if (!collector_.Add(i))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // Without tables: each line is a row, and an empty line between rows starts another layer.
+  void ReadLines() {
+    bool layer_ended = false;
+    for (uint32_t i = 0; i < tokens_.size(); ++i) {
+      const SourceToken& token = tokens_[i];
+      const TokenKind kind = token.Kind();
+      if (kind == TokenKind::Line) {
+        if (!collector_.EndRow())
+          return;
+        if (token.value == 1 && collector_.LayerRows() > 0)
+          layer_ended = true;
+      } else if (IsCell(kind)) {
+        if (layer_ended && !collector_.NextLayer())
+          return;
+        layer_ended = false;
+        if (!collector_.Add(i))
+          return;
+      } else {
+        collector_.CellProblem(i);
+        return;
+      }
+    }
+  }
+
+  // The first thing in the group that keeps it from being a table: a cell that cannot be one,
+  // an operator or string, or a call.
+  void ReportFirstProblemIn(const SourceGroup& group) {
+    for (uint32_t i = group.open + 1; i < group.close; ++i) {
+      const SourceToken& token = tokens_[i];
+      const TokenKind kind = token.Kind();
+      const bool calls = i + 1 < group.close && tokens_[i + 1].Kind() == TokenKind::Open &&
+                         IsPostfixGroup(tokens_, i + 1);
+      if (calls && IsCell(kind)) {
+        const std::string_view call(text_.data() + token.start, token.length + 1u);
+        collector_.Fail(BlockTextProblem::NotANumber, token.start, WordText(call));
+        return;
+      }
+      const bool bad_cell = IsCell(kind) && kind != TokenKind::Number && kind != TokenKind::Name;
+      if (bad_cell || kind == TokenKind::Other) {
+        collector_.CellProblem(i);
+        return;
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::vector<SourceToken>& tokens_;
+  BlockCollector collector_;
+};
+
+BlockTextReading BracketProblem(std::string_view text, const std::vector<SourceToken>& tokens,
+                                const SourceGroups& found) {
+  BlockTextReading reading;
+  const SourceToken& bad = tokens[found.bad_bracket];
+  reading.line = LineAt(text, bad.start);
+  reading.word = QString(QChar(bad.value));
+  if (found.open_bracket != kNoToken) {
+    reading.problem = BlockTextProblem::WrongBracket;
+    reading.other_word = QString(QChar(tokens[found.open_bracket].value));
+    reading.first_line = LineAt(text, tokens[found.open_bracket].start);
+  } else {
+    reading.problem = bad.Kind() == TokenKind::Open ? BlockTextProblem::UnclosedBracket
+                                                    : BlockTextProblem::UnmatchedBracket;
+  }
+  return reading;
+}
+
+}  // namespace
+
+BlockTextReading ReadSourceTables(std::string_view text, SourceTokens& lexed, bool keep_cells) {
+  if (lexed.stopped_at != UINT32_MAX) {
+    BlockTextReading reading;
+    reading.problem = BlockTextProblem::TooManyTokens;
+    reading.line = LineAt(text, lexed.stopped_at);
+    return reading;
+  }
+  const SourceGroups found = FindSourceGroups(text, lexed.tokens);
+  if (found.bad_bracket != kNoToken)
+    return BracketProblem(text, lexed.tokens, found);
+  return TableReader(text, lexed, keep_cells).Read(found);
+}
+
+}  // namespace kletko

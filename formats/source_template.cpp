@@ -1,0 +1,280 @@
+#include "source_template.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "block_text_reader.h"
+#include "file_io.h"
+#include "fresh_memory.h"
+#include "source_number.h"
+#include "source_tables.h"
+
+namespace kletko {
+
+namespace {
+
+// The texts of the 256 codes in one notation, formatted once.
+struct NotationTexts {
+  NumberNotation notation;
+  std::array<std::array<char, kMaxNumberText>, 256> text{};
+  std::array<uint8_t, 256> length{};
+};
+
+// A view of a piece of text to write.
+struct Piece {
+  const char* data;
+  size_t size;
+};
+
+class BlockWriter {
+ public:
+  BlockWriter(const QByteArray& text, const std::vector<SourceToken>& cells,
+              const std::array<SourceTemplate::NameUse, 256>& names)
+      : text_(text.constData()),
+        size_(static_cast<size_t>(text.size())),
+        cells_(cells),
+        names_(names) {}
+
+  // Hands the written text to `put(data, size)` piece by piece, in order: the text between the
+  // changed cells as it stands, each changed cell anew. `original` are the codes the text
+  // holds, `codes` those to write.
+  template <typename Put>
+  void Write(const uint8_t* original, const uint8_t* codes, Put&& put) {
+    uint32_t copied = 0;
+    const size_t count = cells_.size();
+    for (size_t i = NextChange(original, codes, 0, count); i < count;
+         i = NextChange(original, codes, i + 1, count)) {
+      const SourceToken& cell = cells_[i];
+      const Piece piece = CellText(cell, codes[i]);
+      put(text_ + copied, cell.start - copied);
+      put(piece.data, piece.size);
+      copied = cell.start + cell.length;
+    }
+    put(text_ + copied, size_ - copied);
+  }
+
+ private:
+  // The first cell from `i` on whose code changed, or `count`; eight codes a step, as an edit
+  // changes few of a million.
+  static size_t NextChange(const uint8_t* original, const uint8_t* codes, size_t i, size_t count) {
+    for (; i + 8 <= count; i += 8) {
+      uint64_t a = 0;
+      uint64_t b = 0;
+      std::memcpy(&a, original + i, 8);
+      std::memcpy(&b, codes + i, 8);
+      if (a != b)
+        break;
+    }
+    while (i < count && original[i] == codes[i])
+      ++i;
+    return i;
+  }
+
+  std::string_view TextOf(const SourceToken& token) const {
+    return {text_ + token.start, token.length};
+  }
+
+  Piece CellText(const SourceToken& cell, uint8_t code) {
+    const SourceTemplate::NameUse& use = names_[code];
+    if (use.cell >= 0 && use.from < cell.start && cell.start < use.to) {
+      const std::string_view name = TextOf(cells_[static_cast<size_t>(use.cell)]);
+      return {name.data(), name.size()};
+    }
+    const NotationTexts& texts =
+        TextsFor(cell.Kind() == TokenKind::Number ? NotationOf(cell) : MostUsedNotation());
+    return {texts.text[code].data(), texts.length[code]};
+  }
+
+  NumberNotation NotationOf(const SourceToken& number) const {
+    const char* start = text_ + number.start;
+    const char* stop = start + number.length;
+    if (*start == '-')
+      ++start;
+    return ParseNumber(start, stop).notation;
+  }
+
+  const NotationTexts& TextsFor(const NumberNotation& notation) {
+    for (const auto& texts : cache_) {
+      if (texts->notation == notation)
+        return *texts;
+    }
+    auto texts = std::make_unique<NotationTexts>();
+    texts->notation = notation;
+    const char letter_case =
+        notation.base == 16 && notation.letter_case == 0 ? LetterCase(notation) : 'a';
+    for (int code = 0; code < 256; ++code) {
+      texts->length[static_cast<size_t>(code)] =
+          static_cast<uint8_t>(FormatNumber(static_cast<uint32_t>(code), notation, letter_case,
+                                            texts->text[static_cast<size_t>(code)].data()));
+    }
+    cache_.push_back(std::move(texts));
+    return *cache_.back();
+  }
+
+  // The case of the hexadecimal letters the table writes; without any, that of the first
+  // hexadecimal number with letters elsewhere in the text (a #define's value); else that of the
+  // prefix.
+  char LetterCase(const NumberNotation& notation) const {
+    for (const SourceToken& cell : cells_) {
+      if (cell.Kind() != TokenKind::Number)
+        continue;
+      const NumberNotation other = NotationOf(cell);
+      if (other.base == 16 && other.letter_case != 0)
+        return other.letter_case;
+    }
+    const std::string_view text(text_, size_);
+    for (size_t at = text.find('0'); at != std::string_view::npos; at = text.find('0', at + 1)) {
+      const bool number_start = at == 0 || !IsWordChar(text[at - 1]);
+      if (number_start && at + 1 < size_ && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        const NumberParse number = ParseNumber(text_ + at, text_ + size_);
+        if (number.ok && number.notation.letter_case != 0)
+          return number.notation.letter_case;
+      }
+    }
+    return notation.prefix[1] == 'X' ? 'A' : 'a';
+  }
+
+  // The notation of most of the table's numbers; decimal when it has none.
+  NumberNotation MostUsedNotation() {
+    if (most_used_)
+      return *most_used_;
+    std::vector<std::pair<NumberNotation, size_t>> counts;
+    for (const SourceToken& cell : cells_) {
+      if (cell.Kind() != TokenKind::Number)
+        continue;
+      const NumberNotation notation = NotationOf(cell);
+      auto found = std::find_if(counts.begin(), counts.end(),
+                                [&](const auto& entry) { return entry.first == notation; });
+      if (found != counts.end())
+        ++found->second;
+      else if (counts.size() < 64)
+        counts.emplace_back(notation, 1);
+    }
+    NumberNotation most;
+    size_t best = 0;
+    for (const auto& [notation, count] : counts) {
+      if (count > best) {
+        best = count;
+        most = notation;
+      }
+    }
+    most_used_ = most;
+    return most;
+  }
+
+  const char* const text_;
+  const size_t size_;
+  const std::vector<SourceToken>& cells_;
+  const std::array<SourceTemplate::NameUse, 256>& names_;
+  std::vector<std::unique_ptr<NotationTexts>> cache_;
+  std::optional<NumberNotation> most_used_;
+};
+
+}  // namespace
+
+SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
+                               const std::vector<SourceDefine>& defines)
+    : text_(std::move(text)),
+      cells_(std::move(cells)),
+      width_(block.Width()),
+      height_(block.Height()),
+      layer_count_(block.LayerCount()),
+      original_(std::move(block).TakeCodes()) {
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    const SourceToken& cell = cells_[i];
+    NameUse& use = names_[cell.value];
+    if (cell.Kind() != TokenKind::Name || use.cell >= 0)
+      continue;
+    use.cell = static_cast<int32_t>(i);
+    use.to = UINT32_MAX;
+    const std::string_view name(text_.constData() + cell.start, cell.length);
+    for (const SourceDefine& define : defines) {
+      if (define.name != name)
+        continue;
+      if (define.offset < cell.start) {
+        use.from = define.offset;
+      } else {
+        use.to = define.offset;
+        break;
+      }
+    }
+  }
+}
+
+bool SourceTemplate::Fits(const CellBlock& block) const {
+  return block.Width() == width_ && block.Height() == height_ &&
+         block.LayerCount() == layer_count_ && block.Codes().size() == cells_.size();
+}
+
+bool SourceTemplate::Holds(const CellBlock& block) const {
+  return Fits(block) && block.Codes() == original_;
+}
+
+QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
+  if (!Fits(block))
+    return {};
+  const auto size = static_cast<size_t>(text_.size());
+  QByteArray out(static_cast<qsizetype>(size + size / 8 + 64), Qt::Uninitialized);
+  AdviseLargeBuffer(out.data(), static_cast<size_t>(out.size()));
+  size_t used = 0;
+  BlockWriter(text_, cells_, names_)
+      .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
+        if (used + count > static_cast<size_t>(out.size()))
+          out.resize(static_cast<qsizetype>(std::max(used + count, used * 2)));
+        std::memcpy(out.data() + used, data, count);
+        used += count;
+      });
+  out.truncate(static_cast<qsizetype>(used));
+  return out;
+}
+
+bool SourceTemplate::WriteBlockTo(const CellBlock& block, QIODevice& device) const {
+  if (!Fits(block))
+    return false;
+  // Small pieces gather in a buffer; long stretches of unchanged text go out at once.
+  constexpr size_t kBuffer = size_t{1} << 20;
+  std::vector<char> buffer(kBuffer);
+  size_t used = 0;
+  bool ok = true;
+  const auto flush = [&] {
+    ok = ok && WriteAll(device, buffer.data(), static_cast<qint64>(used));
+    used = 0;
+  };
+  BlockWriter(text_, cells_, names_)
+      .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
+        if (used + count > kBuffer) {
+          flush();
+          if (count > kBuffer / 2) {
+            ok = ok && WriteAll(device, data, static_cast<qint64>(count));
+            return;
+          }
+        }
+        std::memcpy(buffer.data() + used, data, count);
+        used += count;
+      });
+  flush();
+  return ok;
+}
+
+SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, ReadBlock block) {
+  SourceTextReading result;
+  const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
+  if (std::optional<BlockTextReading> refused = RefuseBlockTextEarly(view, max_length)) {
+    result.reading = std::move(*refused);
+    return result;
+  }
+  SourceTokens lexed = LexSource(view);
+  result.reading = ReadSourceTables(view, lexed, true);
+  if (result.reading.problem == BlockTextProblem::None) {
+    CellBlock codes =
+        block == ReadBlock::kNeeded ? result.reading.block : std::move(result.reading.block);
+    result.source = std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens),
+                                                           std::move(codes), lexed.defines);
+  }
+  return result;
+}
+
+}  // namespace kletko

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "block_text_reading.h"
+#include "cell_block.h"
+#include "source_lexer.h"
+
+namespace kletko {
+
+// A text that was read as a block, with the place of every number and name of its table(s):
+// writing another block of the same size into it changes only those places, so the rest of the
+// text stays byte for byte.
+class SourceTemplate {
+ public:
+  // `cells` are the table's number and name tokens in the block's order, `block` what they say,
+  // `defines` the text's #define lines (with `text`'s names).
+  SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
+                 const std::vector<SourceDefine>& defines);
+
+  // A name the table uses for a code, and the stretch of the text where it has that value:
+  // from its #define to the next #define or #undef of the name.
+  struct NameUse {
+    int32_t cell = -1;  // the first cell of the table written as that name
+    uint32_t from = 0;
+    uint32_t to = 0;
+  };
+
+  const QByteArray& Text() const { return text_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  int LayerCount() const { return layer_count_; }
+
+  // The text with the codes of `block` (of the template's size) in the table's places. A cell
+  // whose code did not change keeps its text; a changed one is written as the name that a
+  // `#define` of the text gives the new code, when the table uses that name; else a number in
+  // the notation it had (decimal, hexadecimal, binary, prefix, letter case, leading zeros,
+  // suffix); else, for a name, in the notation that most numbers of the table have.
+  QByteArray WriteBlock(const CellBlock& block) const;
+  // The same text written to `device` piece by piece, without holding it whole; false when a
+  // write failed or the block is not of the template's size.
+  bool WriteBlockTo(const CellBlock& block, QIODevice& device) const;
+  // Whether `block` is of the template's size, and holds what the text holds.
+  bool Fits(const CellBlock& block) const;
+  bool Holds(const CellBlock& block) const;
+
+ private:
+  QByteArray text_;
+  std::vector<SourceToken> cells_;
+  int width_ = 0;
+  int height_ = 0;
+  int layer_count_ = 0;
+  std::vector<uint8_t> original_;  // the codes the text holds
+  // For each code, the name the table uses for it, if any.
+  std::array<NameUse, 256> names_{};
+};
+
+// A text read as a block, and the template to write blocks back into it.
+struct SourceTextReading {
+  BlockTextReading reading;
+  std::shared_ptr<const SourceTemplate> source;  // when the text was read as a block
+};
+
+// Reads `text` as ReadBlockText does (`max_length` bytes at most) and keeps its template. With
+// `block` kNotNeeded the block goes into the template alone (the reading's block stays empty),
+// which spares a copy of a large one.
+enum class ReadBlock { kNeeded, kNotNeeded };
+SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length,
+                                 ReadBlock block = ReadBlock::kNeeded);
+
+}  // namespace kletko

@@ -1,0 +1,178 @@
+// from-text and into-text: a level kept in program source becomes a matrix file, and a matrix
+// goes back into its source with only the numbers of changed cells changed.
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include "cli_fixture.h"
+
+namespace kletko::cli::testing {
+namespace {
+
+// Two layers of 3 x 2 in a C header, hexadecimal and names, CR LF line ends.
+const QByteArray kHeader =
+    "// level2.h\r\n"
+    "#pragma once\r\n"
+    "#include <stdint.h>\r\n"
+    "\r\n"
+    "#define o 0\r\n"
+    "#define WALL 0x0B\r\n"
+    "\r\n"
+    "static const uint8_t ground[2][3] = {\r\n"
+    "    /* 0 */ {0x01, 0x02, 0x03},\r\n"
+    "    /* 1 */ {0x04, 0x05, 0x06},\r\n"
+    "};\r\n"
+    "\r\n"
+    "static const uint8_t walls[2][3] = {\r\n"
+    "    /* 0 */ {WALL, o, WALL},\r\n"
+    "    /* 1 */ {o, o, 0x07},\r\n"
+    "};\r\n";
+
+const QByteArray kHeaderCells = QByteArray::fromHex(
+    "010203040506"
+    "0b000b000007");
+
+ino_t InodeOf(const QString& path) {
+  struct stat info {};
+  return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+using CliTextTest = CliTest;
+
+TEST_F(CliTextTest, FromTextReadsTheTablesAsPasteReadsThem) {
+  Write("level2.h", kHeader);
+  const CliRun run = Run({"from-text", "@level2.h", "@out.mtx"});
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty());
+  EXPECT_EQ(Read("out.mtx"), MatrixFileBytes(3, 2, 2, kHeaderCells, Zeros(51200)));
+
+  Write("s.tls", SymbolFileBytes(9, 9, 1, ShapePattern(4)));
+  ASSERT_EQ(Run({"from-text", "@level2.h", "@with.mtx", "@s.tls"}).exit_code, 0);
+  EXPECT_EQ(Read("with.mtx"), MatrixFileBytes(3, 2, 2, kHeaderCells, ShapePattern(4)));
+
+  Write("tiles.csv",
+        "\xEF\xBB\xBF"
+        "1,2\r\n3,4\r\n");
+  const CliRun to_output = Run({"from-text", "@tiles.csv", "-"});
+  EXPECT_EQ(to_output.exit_code, 0);
+  EXPECT_EQ(to_output.out, MatrixFileBytes(2, 2, 1, QByteArray::fromHex("01020304"), Zeros(51200)));
+}
+
+TEST_F(CliTextTest, FromTextRefusesATextNamingItsLineAndWritesNothing) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"int m[] = {\n  1, 2,\n  3,\n};\n",
+       "line 3: 1 number(s), but the first row of the table (line 2) has 2"},
+      {"1,,3\n4,5,6\n", "line 1: an empty field"},
+      {"const level = [\n  [0, EMPTY],\n];\n",
+       "line 2: \"EMPTY\" is not a number, and the text has no #define EMPTY"},
+      {"#define AA (37 | ELEVATOR)\n{AA, 1}\n",
+       "line 2: the name AA has no number: ELEVATOR is not defined in its #define on line 1"},
+      {"level = [[1, 2], [3, 4]\n", "line 1: the bracket \"[\" is never closed"},
+      {"a = [[1]]\nb = [[1, 2]]\n",
+       "line 2: a table of 2 x 1, but the first table (line 1) is 1 x 1"},
+      {"1, 2\n3, 256\n", "line 2: the number 256 is outside 0 to 255"},
+      {"// no table here\n", "holds no table of numbers"},
+  };
+  Write("old.mtx", "old bytes");
+  for (const Case& c : cases) {
+    const QString source = Write("level.txt", c.text);
+    for (const char* out : {"@new.mtx", "@old.mtx"}) {
+      const CliRun run = Run({"from-text", "@level.txt", out});
+      EXPECT_EQ(run.exit_code, 1) << c.text;
+      EXPECT_EQ(QString::fromUtf8(run.err),
+                QStringLiteral("kletkograf-cli: %1: %2\n").arg(source, QString::fromUtf8(c.reason)))
+          << c.text;
+    }
+    EXPECT_FALSE(Exists("new.mtx")) << c.text;
+    EXPECT_EQ(Read("old.mtx"), QByteArray("old bytes")) << c.text;
+  }
+
+  // A text above 64 MB is refused before it is read.
+  QFile huge(Path("huge.c"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(qint64{64} * 1024 * 1024 + 1));
+  huge.close();
+  const CliRun run = Run({"from-text", "@huge.c", "@new.mtx"});
+  EXPECT_EQ(QString::fromUtf8(run.err),
+            QStringLiteral("kletkograf-cli: %1: is larger than 64 MB\n").arg(Path("huge.c")));
+  EXPECT_EQ(Run({"from-text", "@missing.c", "@new.mtx"}).err,
+            ("kletkograf-cli: " + Path("missing.c") + ": no such file\n").toUtf8());
+}
+
+TEST_F(CliTextTest, IntoTextChangesOnlyTheNumbersOfChangedCells) {
+  const QString source = Write("level2.h", kHeader);
+  QByteArray cells = kHeaderCells;
+  cells[4] = 0x1F;   // ground, row 1, column 1
+  cells[7] = 0x0B;   // walls, row 0, column 1: the value WALL names
+  cells[11] = 0x00;  // walls, row 1, column 2: the value o names
+  Write("m.mtx", MatrixFileBytes(3, 2, 2, cells, Zeros(51200)));
+  const CliRun run = Run({"into-text", "@m.mtx", "@level2.h"});
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.isEmpty() && run.out.isEmpty());
+  QByteArray expected = kHeader;
+  expected.replace("{0x04, 0x05, 0x06}", "{0x04, 0x1F, 0x06}");
+  expected.replace("{WALL, o, WALL}", "{WALL, WALL, WALL}");
+  expected.replace("{o, o, 0x07}", "{o, o, o}");
+  EXPECT_EQ(Read("level2.h"), expected);
+
+  // Written back into what it already holds, the file is not written at all.
+  const ino_t inode = InodeOf(source);
+  ASSERT_EQ(Run({"into-text", "@m.mtx", "@level2.h"}).exit_code, 0);
+  EXPECT_EQ(InodeOf(source), inode);
+  EXPECT_EQ(Read("level2.h"), expected);
+}
+
+TEST_F(CliTextTest, IntoTextRefusesAndLeavesTheSourceUntouched) {
+  const QString source = Write("level2.h", kHeader);
+  const QString wide = Write("wide.mtx", MatrixFileBytes(4, 2, 2, Zeros(16), Zeros(51200)));
+  const QString one = Write("one.mtx", MatrixFileBytes(3, 2, 1, Zeros(6), Zeros(51200)));
+  struct Case {
+    QStringList args;
+    int exit_code;
+    QString err;
+  };
+  const Case cases[] = {
+      {{"into-text", "@wide.mtx", "@level2.h"},
+       1,
+       QStringLiteral("kletkograf-cli: %1: holds a table of 3 x 2 in 2 layers, but the matrix %2 "
+                      "is 4 x 2 in 2 layers\n")
+           .arg(source, wide)},
+      {{"into-text", "@one.mtx", "@level2.h"},
+       1,
+       QStringLiteral("kletkograf-cli: %1: holds a table of 3 x 2 in 2 layers, but the matrix %2 "
+                      "is 3 x 2 in 1 layer\n")
+           .arg(source, one)},
+      {{"into-text", "@level2.h", "@level2.h"},
+       1,
+       QStringLiteral("kletkograf-cli: %1: is the same file as the input %1\n").arg(source)},
+      {{"into-text", "@missing.mtx", "@level2.h"},
+       1,
+       QStringLiteral("kletkograf-cli: %1: no such file\n").arg(Path("missing.mtx"))},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Run(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args.join(' ').toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.err), c.err);
+    EXPECT_EQ(Read("level2.h"), kHeader);
+  }
+  // A text that cannot be read names its line, and stays as it was.
+  const QString ragged = Write("ragged.c", "int m[] = {\n  {1, 2, 3},\n  {4, 5},\n};\n");
+  const CliRun run = Run({"into-text", "@one.mtx", "@ragged.c"});
+  EXPECT_EQ(QString::fromUtf8(run.err),
+            QStringLiteral("kletkograf-cli: %1: line 3: 2 number(s), but the first row of the "
+                           "table (line 2) has 3\n")
+                .arg(ragged));
+  EXPECT_EQ(Read("ragged.c"), QByteArray("int m[] = {\n  {1, 2, 3},\n  {4, 5},\n};\n"));
+
+  const CliRun to_output = Run({"into-text", "@one.mtx", "-"});
+  EXPECT_EQ(to_output.exit_code, 2);
+  EXPECT_TRUE(to_output.err.startsWith(
+      "kletkograf-cli: into-text writes into SOURCE itself, so SOURCE cannot be \"-\"\nUsage:"));
+}
+
+}  // namespace
+}  // namespace kletko::cli::testing

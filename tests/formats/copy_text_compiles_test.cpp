@@ -1,0 +1,80 @@
+// The text Copy puts on the clipboard compiles inside braces: the C compiler of the build
+// machine turns it into exactly the block's bytes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "block_clipboard.h"
+#include "block_copy_text.h"
+
+namespace kletko::testing {
+namespace {
+
+// The compiler CMake found for the build (cc, gcc or clang), empty when there is none.
+QString CCompiler() {
+  return QStringLiteral(KLETKO_C_COMPILER);
+}
+
+// Compiles `const unsigned char level[] = {` text `};` with a main that writes the array to
+// standard output, runs it and gives what it wrote; the failure when it does not compile.
+::testing::AssertionResult CompiledBytes(const QByteArray& text, QByteArray& bytes) {
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("level.c"));
+  const QString program = dir.filePath(QStringLiteral("level"));
+  QFile file(source);
+  if (!file.open(QIODevice::WriteOnly))
+    return ::testing::AssertionFailure() << "cannot write " << source.toStdString();
+  file.write("#include <stdio.h>\n\nconst unsigned char level[] = {\n" + text +
+             "};\n\nint main(void) {\n  fwrite(level, 1, sizeof level, stdout);\n  return 0;\n}\n");
+  file.close();
+  QProcess compiler;
+  compiler.start(CCompiler(), {QStringLiteral("-std=c99"), QStringLiteral("-Wall"),
+                               QStringLiteral("-Werror"), QStringLiteral("-o"), program, source});
+  if (!compiler.waitForFinished(60000) || compiler.exitCode() != 0) {
+    return ::testing::AssertionFailure() << "does not compile:\n"
+                                         << compiler.readAllStandardError().toStdString();
+  }
+  QProcess run;
+  run.start(program, {});
+  if (!run.waitForFinished(60000) || run.exitCode() != 0)
+    return ::testing::AssertionFailure() << "the compiled program failed";
+  bytes = run.readAllStandardOutput();
+  return ::testing::AssertionSuccess();
+}
+
+TEST(CopyText, CompilesInsideBracesToTheBlocksBytes) {
+  if (CCompiler().isEmpty())
+    GTEST_SKIP() << "no C compiler on this machine";
+  CellBlock every_code(16, 16, 1);
+  for (int code = 0; code < 256; ++code)
+    every_code.Set(code % 16, code / 16, 0, static_cast<uint8_t>(code));
+  CellBlock layers(3, 2, 3);
+  for (int i = 0; i < 18; ++i)
+    layers.Set(i % 3, i / 3 % 2, i / 6, static_cast<uint8_t>(i * 15));
+  for (const CellBlock& block : {every_code, layers, CellBlock(1, 1, 1, {255})}) {
+    // What Copy puts on the clipboard as text, as another program receives it.
+    const QByteArray text = MakeBlockMimeData(block)->data(QStringLiteral("text/plain"));
+    EXPECT_EQ(text, BuildBlockCopyText(block));
+    QByteArray bytes;
+    ASSERT_TRUE(CompiledBytes(text, bytes)) << text.toStdString();
+    const std::vector<uint8_t>& codes = block.Codes();
+    EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char*>(codes.data()),
+                                static_cast<qsizetype>(codes.size())));
+  }
+}
+
+TEST(CopyText, IsEveryRowALineOfNumbersEachFollowedByAComma) {
+  CellBlock block(3, 2, 2);
+  const uint8_t codes[] = {12, 0, 255, 1, 2, 3, 4, 5, 6, 70, 80, 90};
+  for (int i = 0; i < 12; ++i)
+    block.Set(i % 3, i / 3 % 2, i / 6, codes[i]);
+  EXPECT_EQ(BuildBlockCopyText(block),
+            QByteArray(" 12, 0, 255,\n 1, 2, 3,\n\n 4, 5, 6,\n 70, 80, 90,\n"));
+  EXPECT_TRUE(BuildBlockCopyText(CellBlock()).isEmpty());
+}
+
+}  // namespace
+}  // namespace kletko::testing

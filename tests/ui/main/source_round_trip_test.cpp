@@ -1,0 +1,204 @@
+// A level pasted from its program source goes back into it through real events: Paste, an edit,
+// Copy of exactly the place it went gives its text with the changed line alone; any other Copy
+// gives the copy form; New forgets the text; a block written partly outside the matrix is
+// reported in the status bar.
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "main_window_fixture.h"
+#include "main_window_tests.h"
+
+namespace kletko::testing {
+namespace {
+
+// A room of 3 x 2 cells as a handheld game's header keeps it.
+const QByteArray kRoomSource =
+    "#include <stdint.h>\n"
+    "\n"
+    "// The first room\n"
+    "const uint8_t room[2][3] PROGMEM = {\n"
+    "  /* 0 */ {0x01, 0x0F, 0x03},\n"
+    "  /* 1 */ {0x04, 0x05, 0x06},\n"
+    "};\n";
+
+class SourceRoundTripTests : public QObject {
+  Q_OBJECT
+
+ private:
+  // A 6 x 4 matrix of 2 layers, all 0, in a 6 x 4 view: view cells are matrix cells less one.
+  static void SetUpMatrix(MainWindowFixture& f) {
+    MatrixGeometry& geometry = f.document.Geometry();
+    geometry.SetWidth(6);
+    geometry.SetHeight(4);
+    geometry.SetLayerCount(2);
+    geometry.SetViewWidth(6);
+    geometry.SetViewHeight(4);
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.window->Tick();
+  }
+
+  static void Mouse(MainWindowFixture& f, QEvent::Type type, QPoint cell, Qt::MouseButton button,
+                    Qt::MouseButtons held) {
+    const QPoint position = f.FieldPointOfCell(cell.x(), cell.y());
+    QMouseEvent event(type, QPointF(position), f.Field()->mapToGlobal(QPointF(position)), button,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(f.Field(), &event);
+  }
+
+  static void Click(MainWindowFixture& f, QPoint cell) {
+    Mouse(f, QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+    Mouse(f, QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
+    f.window->Tick();
+  }
+
+  static void Hover(MainWindowFixture& f, QPoint cell) {
+    QCursor::setPos(f.Field()->mapToGlobal(f.FieldPointOfCell(cell.x(), cell.y())));
+    Mouse(f, QEvent::MouseMove, cell, Qt::NoButton, Qt::NoButton);
+  }
+
+  static void Key(MainWindowFixture& f, Qt::Key key,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(f.window.get(), key, modifiers);
+    f.window->Tick();
+  }
+
+  static void FieldKey(MainWindowFixture& f, Qt::Key key) {
+    QTest::keyClick(f.Field(), key);
+    f.window->Tick();
+  }
+
+  // A fresh selection of the view cells from `from` to `to` in the selecting mode, left again.
+  static void Select(MainWindowFixture& f, QPoint from, QPoint to) {
+    FieldKey(f, Qt::Key_S);
+    Mouse(f, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+    Mouse(f, QEvent::MouseButtonRelease, from, Qt::RightButton, Qt::NoButton);
+    Mouse(f, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Mouse(f, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Mouse(f, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    f.window->Tick();
+    FieldKey(f, Qt::Key_S);
+  }
+
+  static QByteArray ClipboardText() {
+    return QApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+  }
+
+  static void PasteText(const QByteArray& text) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/plain"), text);
+    QApplication::clipboard()->setMimeData(data);
+  }
+
+ private slots:
+  void aPastedSourceGoesBackWithTheChangedLineAlone() {
+    MainWindowFixture f;
+    SetUpMatrix(f);
+    PasteText(kRoomSource);
+    Hover(f, {1, 1});
+    Key(f, Qt::Key_V, Qt::ControlModifier);
+    Click(f, {1, 1});  // columns 2..4, rows 2..3
+    FieldKey(f, Qt::Key_Escape);
+    QCOMPARE(f.document.Cells().At(4, 3, 1), 6);
+
+    // An edit by painting, then Copy of exactly the place: the text with that line changed.
+    f.document.SetSelectedCode(0x1A);
+    Click(f, {2, 2});
+    QCOMPARE(f.document.Cells().At(3, 3, 1), 0x1A);
+    Select(f, {1, 1}, {3, 2});
+    QCOMPARE(f.window->Blocks().Selection(), (CellRect{2, 2, 3, 2}));
+    Key(f, Qt::Key_C, Qt::ControlModifier);
+    QByteArray edited = kRoomSource;
+    edited.replace("{0x04, 0x05, 0x06}", "{0x04, 0x1A, 0x06}");
+    QCOMPARE(ClipboardText(), edited);
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(
+        QStringLiteral("application/x-kletkograf-block")));
+
+    // Every other place, or other layers, gives the copy form.
+    Key(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ClipboardText(), QByteArray(" 1, 15, 3,\n 4, 26, 6,\n\n 0, 0, 0,\n 0, 0, 0,\n"));
+    Select(f, {1, 1}, {2, 2});
+    Key(f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QByteArray(" 1, 15,\n 4, 26,\n"));
+    f.document.Geometry().SetCurrentLayer(2);
+    Select(f, {1, 1}, {3, 2});
+    Key(f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QByteArray(" 0, 0, 0,\n 0, 0, 0,\n"));
+
+    // Cut of the place copies the text before it clears the cells.
+    f.document.Geometry().SetCurrentLayer(1);
+    Key(f, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), edited);
+    QCOMPARE(f.document.Cells().At(3, 3, 1), 0);
+
+    // New forgets the text.
+    f.dialogs.answers.push_back(Answer::No);
+    Key(f, Qt::Key_N, Qt::ControlModifier);
+    SetUpMatrix(f);
+    Select(f, {1, 1}, {3, 2});
+    Key(f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QByteArray(" 0, 0, 0,\n 0, 0, 0,\n"));
+    QVERIFY(f.dialogs.unexpected.isEmpty());
+  }
+
+  // Ctrl+Shift+V writes a text of two tables as two layers at once; Ctrl+Shift+C of that place
+  // gives the text back, the numbers of both layers in it.
+  void twoLayersPastedInPlaceGoBackWithCopyOfAllLayers() {
+    MainWindowFixture f;
+    SetUpMatrix(f);
+    const QByteArray text =
+        "ground = [\n    [1, 1],\n    [1, 2],\n]\n\nthings = [\n    [0, 7],\n    [0, 0],\n]\n";
+    PasteText(text);
+    Select(f, {0, 0}, {0, 0});
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.document.Cells().At(2, 2, 1), 2);
+    QCOMPARE(f.document.Cells().At(2, 1, 2), 7);
+    f.document.Geometry().SetCurrentLayer(2);
+    f.document.SetSelectedCode(9);
+    Click(f, {0, 1});
+    Select(f, {0, 0}, {1, 1});
+    Key(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QByteArray edited = text;
+    edited.replace("[0, 0],", "[9, 0],");
+    QCOMPARE(ClipboardText(), edited);
+  }
+
+  // A block placed partly outside the matrix writes the part inside and says how much.
+  void aBlockPartlyOutsideTheMatrixIsReportedInTheStatusBar() {
+    MainWindowFixture f;
+    SetUpMatrix(f);
+    PasteText(kRoomSource);
+    Hover(f, {4, 3});
+    Key(f, Qt::Key_V, Qt::ControlModifier);
+    Click(f, {4, 3});  // columns 5..7, rows 4..5 of a 6 x 4 matrix
+    QCOMPARE(f.document.Cells().At(5, 4, 1), 1);
+    QCOMPARE(f.document.Cells().At(6, 4, 1), 15);
+    QVERIFY(f.window->StatusText().endsWith(QStringLiteral("  Вставлено: 2 x 1 из 3 x 2")));
+    Hover(f, {0, 0});  // the note stays while the pointer moves on
+    QVERIFY(f.window->StatusText().endsWith(QStringLiteral("  Вставлено: 2 x 1 из 3 x 2")));
+    Click(f, {0, 0});  // all of it inside
+    QVERIFY(!f.window->StatusText().contains(QStringLiteral("Вставлено")));
+    FieldKey(f, Qt::Key_Escape);
+
+    // Ctrl+Shift+V the same way.
+    Select(f, {3, 3}, {3, 3});
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.window->StatusText().endsWith(
+        QStringLiteral("  Вставлено: 3 x 1 из 3 x 2  Выделено: 1 x 1")));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> MakeSourceRoundTripTests() {
+  return std::make_unique<SourceRoundTripTests>();
+}
+
+}  // namespace kletko::testing
+
+#include "source_round_trip_test.moc"
