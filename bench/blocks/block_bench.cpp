@@ -1,6 +1,6 @@
 // Blocks of 1000 x 1000 cells: Copy with all its clipboard forms made (also into the C source the
-// block was pasted from), a C source and the digit text of a
-// layer read back into a block next to a memchr over the same text (named *_Reference).
+// block was pasted from), and a layer's digit text and C source read back into a block, the
+// digit text next to a memchr over the same text (named *_Reference).
 #include <benchmark/benchmark.h>
 
 #include <QMimeData>
