@@ -8,6 +8,7 @@ KLETKO_PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils shared-mime-info zlib1g-dev xvfb
   clang-14 libclang-rt-14-dev
+  ccache mold
 )
 
 # Installs the packages that are not there yet, as root or through sudo.
