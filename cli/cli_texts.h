@@ -198,7 +198,8 @@ inline constexpr char kTextNameCycle[] =
     "line %1: the name %2 has no number: its #define on line %3 comes back to it through other "
     "names";
 inline constexpr char kTextUtf16[] = "is UTF-16: save it as UTF-8 and try again";
-inline constexpr char kTextNotUtf8[] = "line %1: the text is not UTF-8: save it as UTF-8 and try again";
+inline constexpr char kTextNotUtf8[] =
+    "line %1: the text is not UTF-8: save it as UTF-8 and try again";
 // into-text on a text of other dimensions: the text's table(s), then the matrix.
 inline constexpr char kTextOtherSize[] =
     "holds a table of %1 x %2 in %3, but the matrix %4 is %5 x %6 in %7";

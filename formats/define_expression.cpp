@@ -22,7 +22,9 @@ class DefineParser {
  public:
   DefineParser(std::string_view text, const ValueOfName& value_of,
                const IsDefinedName* is_defined = nullptr)
-      : p_(text.data()), end_(text.data() + text.size()), value_of_(value_of),
+      : p_(text.data()),
+        end_(text.data() + text.size()),
+        value_of_(value_of),
         is_defined_(is_defined) {}
 
   DefineValue Evaluate() {

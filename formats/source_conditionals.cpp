@@ -64,8 +64,9 @@ std::vector<ConditionalDirective> PairConditionals(std::string_view text) {
   size_t line = 0;
   while (line < text.size()) {
     const void* newline = std::memchr(text.data() + line, '\n', text.size() - line);
-    const size_t stop =
-        newline ? static_cast<size_t>(static_cast<const char*>(newline) - text.data()) : text.size();
+    const size_t stop = newline
+                            ? static_cast<size_t>(static_cast<const char*>(newline) - text.data())
+                            : text.size();
     if (std::optional<ConditionalDirective> directive = DirectiveAt(text, line, stop)) {
       const ConditionalKind kind = directive->kind;
       const size_t index = found.size();

@@ -164,8 +164,8 @@ std::optional<int64_t> Lexer::ValueNow(int index, int depth) {
   if (later.generation == defines_changed_)
     return later.value;
   later.evaluating = true;
-  const DefineValue value = EvaluateDefine(
-      text, [&](std::string_view name) { return NameValueNow(name, depth + 1); });
+  const DefineValue value =
+      EvaluateDefine(text, [&](std::string_view name) { return NameValueNow(name, depth + 1); });
   // `later` may have moved if a define was added meanwhile; none is, but look it up again.
   LaterValue& now = later_cache_[static_cast<size_t>(index)];
   now.evaluating = false;
@@ -223,8 +223,8 @@ void Lexer::Define(const char* q) {
   define.name = name;
   define.offset = offset;
   // `other` lies in a copy of the line: it is looked up without the cache.
-  const DefineValue value = EvaluateDefine(
-      value_text, [this](std::string_view other) { return NameValueNow(other, 1); });
+  const DefineValue value =
+      EvaluateDefine(value_text, [this](std::string_view other) { return NameValueNow(other, 1); });
   define.ok = value.ok;
   define.value = value.value;
   // The unknown name points into the copy of the text: find it in the text itself.
