@@ -1,23 +1,7 @@
 #pragma once
 
-// Every text about rules files that the editor shows, in one place.
+// The reasons of a refused rules file as the editor shows them, in Russian.
 namespace kletko::rules_texts {
-
-// The status bar after the rules file was read, or refused.
-inline constexpr char kRulesInForce[] = "Правила: %1";
-inline constexpr char kRulesRefused[] = "Правила: строка %1: %2";
-inline constexpr char kRulesFileRefused[] = "Правила: %1";
-// After "Применить правила ко всему уровню".
-inline constexpr char kCellsChanged[] = "Изменено ячеек: %1";
-// The message about a refused rules file: the file, the line and the reason; the rules in force
-// before stay.
-inline constexpr char kRefusedMessage[] =
-    "Файл правил %1 не принят: строка %2: %3.\nДействуют прежние правила.";
-inline constexpr char kRefusedMessageNoLine[] =
-    "Файл правил %1 не принят: %2.\nДействуют прежние правила.";
-inline constexpr char kExampleNotWritten[] = "Не удалось создать файл правил %1.";
-inline constexpr char kNoMatrixFile[] =
-    "У уровня ещё нет файла: сохраните его, и рядом с ним появится файл правил.";
 
 // The reasons, by problem.
 inline constexpr char kCannotRead[] = "файл не читается";
