@@ -31,14 +31,13 @@ std::optional<RulesError> CheckGridShape(const PatternGrid& grid) {
 }
 
 // The codes a pattern cell matches; "*" matches every code.
-std::optional<RulesError> CodesOfCell(const QString& word, int line, RulesSets& sets,
-                                      CodeSet& codes) {
+std::optional<RulesError> CodesOfCell(QStringView word, int line, RulesSets& sets, CodeSet& codes) {
   if (word == QLatin1String("*")) {
     codes = CodeSet::All();
     return std::nullopt;
   }
   const bool negated = word.startsWith(QLatin1Char('!'));
-  const QString rest = negated ? word.mid(1) : word;
+  const QStringView rest = negated ? word.mid(1) : word;
   if (rest.isEmpty() || rest == QLatin1String("*"))
     return ErrorAt(line, RulesProblem::BadPatternCell, word);
   if (std::optional<RulesError> error = sets.CodesOfWord(rest, line, codes))
@@ -49,10 +48,10 @@ std::optional<RulesError> CodesOfCell(const QString& word, int line, RulesSets& 
 }
 
 // "P%" with P from 0 to 100, a fraction allowed: the chance in 2^-32.
-std::optional<uint64_t> ParseChance(const QString& word) {
+std::optional<uint64_t> ParseChance(QStringView word) {
   if (!word.endsWith(QLatin1Char('%')) || word.size() < 2)
     return std::nullopt;
-  const QStringView number = QStringView(word).chopped(1);
+  const QStringView number = word.chopped(1);
   const qsizetype point = number.indexOf(QLatin1Char('.'));
   const QStringView whole = point < 0 ? number : number.left(point);
   const QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
@@ -116,19 +115,19 @@ std::optional<RulesError> CompilePattern(const std::vector<PatternGrid>& grids, 
   return std::nullopt;
 }
 
-std::optional<RulesError> CompileOutput(const std::vector<QString>& words, int line,
+std::optional<RulesError> CompileOutput(const std::vector<QStringView>& words, int line,
                                         CompiledRule& rule) {
   size_t i = 0;
   for (; i < words.size() && words[i] != QLatin1String("chance"); ++i) {
-    const QString& word = words[i];
+    const QStringView word = words[i];
     const qsizetype colon = word.indexOf(QLatin1Char(':'));
-    const QStringView code_text = colon < 0 ? QStringView(word) : QStringView(word).left(colon);
+    const QStringView code_text = colon < 0 ? word : word.left(colon);
     const ParsedNumber code = ParseRulesNumber(code_text, 255);
     if (code.problem)
-      return ErrorAt(line, *code.problem, code_text.isEmpty() ? QStringView(word) : code_text);
+      return ErrorAt(line, *code.problem, code_text.isEmpty() ? word : code_text);
     WeightedCode output{static_cast<uint8_t>(code.value), 1};
     if (colon >= 0) {
-      const ParsedNumber weight = ParseRulesNumber(QStringView(word).mid(colon + 1), kMaxWeight);
+      const ParsedNumber weight = ParseRulesNumber(word.mid(colon + 1), kMaxWeight);
       if (weight.problem || weight.value == 0)
         return ErrorAt(line, RulesProblem::BadWeight, word);
       output.weight = static_cast<uint32_t>(weight.value);

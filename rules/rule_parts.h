@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace kletko {
 struct PatternGrid {
   int line = 0;
   int layer = 0;
-  std::vector<std::vector<QString>> rows;
+  std::vector<std::vector<QStringView>> rows;
   std::vector<int> row_lines;  // the line of each row
 };
 
@@ -26,7 +27,7 @@ std::optional<RulesError> CompilePattern(const std::vector<PatternGrid>& grids, 
 
 // Reads the words after "->": codes with optional weights ("CODE:WEIGHT"), then optionally
 // "chance P%".
-std::optional<RulesError> CompileOutput(const std::vector<QString>& words, int line,
+std::optional<RulesError> CompileOutput(const std::vector<QStringView>& words, int line,
                                         CompiledRule& rule);
 
 // The identity that a rule's chance and weights are drawn with: its name, or its line when it

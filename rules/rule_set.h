@@ -86,4 +86,19 @@ struct RuleSet {
   }
 };
 
+// The memory a compiled rules file holds.
+inline size_t RuleSetBytes(const RuleSet& rules) {
+  size_t bytes = sizeof(RuleSet) + rules.passes.capacity() * sizeof(RulePass);
+  for (const RulePass& pass : rules.passes) {
+    bytes += pass.rules.capacity() * sizeof(CompiledRule);
+    for (const CompiledRule& rule : pass.rules) {
+      bytes += rule.checks.capacity() * sizeof(CellCheck) +
+               rule.outputs.capacity() * sizeof(WeightedCode) + rule.name.capacity() * 2;
+    }
+    for (const std::vector<uint16_t>& list : pass.rules_by_centre)
+      bytes += list.capacity() * sizeof(uint16_t);
+  }
+  return bytes;
+}
+
 }  // namespace kletko

@@ -45,43 +45,44 @@ bool IsUtf8(const char* begin, const char* end) {
   return true;
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+bool IsBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+         c == QLatin1Char('\v') || c == QLatin1Char('\f');
 }
 
-// The words of one line's bytes, up to a comment.
-std::vector<QString> WordsOf(const char* begin, const char* end) {
-  std::vector<QString> words;
-  const char* p = begin;
-  const auto flush = [&](const char* from, const char* to) {
+// The words of one line, up to a comment.
+std::vector<QStringView> WordsOf(QStringView line) {
+  std::vector<QStringView> words;
+  qsizetype word = -1;
+  const auto flush = [&](qsizetype from, qsizetype to) {
     if (to > from)
-      words.push_back(QString::fromUtf8(from, to - from));
+      words.push_back(line.mid(from, to - from));
   };
-  const char* word = nullptr;
-  while (p < end && *p != '#') {
-    if (IsBlank(*p)) {
-      if (word != nullptr)
-        flush(word, p);
-      word = nullptr;
-      ++p;
+  qsizetype i = 0;
+  for (; i < line.size() && line[i] != QLatin1Char('#'); ++i) {
+    const QChar c = line[i];
+    if (IsBlank(c)) {
+      if (word >= 0)
+        flush(word, i);
+      word = -1;
       continue;
     }
-    const bool arrow = *p == '-' && p + 1 < end && p[1] == '>';
-    if (arrow || *p == '=') {
-      if (word != nullptr)
-        flush(word, p);
-      word = nullptr;
-      const int length = arrow ? 2 : 1;
-      flush(p, p + length);
-      p += length;
+    const bool arrow =
+        c == QLatin1Char('-') && i + 1 < line.size() && line[i + 1] == QLatin1Char('>');
+    if (arrow || c == QLatin1Char('=')) {
+      if (word >= 0)
+        flush(word, i);
+      word = -1;
+      const qsizetype length = arrow ? 2 : 1;
+      flush(i, i + length);
+      i += length - 1;
       continue;
     }
-    if (word == nullptr)
-      word = p;
-    ++p;
+    if (word < 0)
+      word = i;
   }
-  if (word != nullptr)
-    flush(word, p);
+  if (word >= 0)
+    flush(word, i);
   return words;
 }
 
@@ -91,15 +92,14 @@ RulesLines SplitRulesLines(const QByteArray& text) {
   RulesLines result;
   const char* data = text.constData();
   const char* end = data + text.size();
-  const char* p = data;
+  const char* start = data;
   if (text.startsWith("\xEF\xBB\xBF"))
-    p += 3;
+    start += 3;
+  // The bytes first: every line within the size and UTF-8.
   int number = 0;
-  while (p < end) {
+  for (const char* p = start; p < end;) {
     ++number;
-    const char* line_end = p;
-    while (line_end < end && *line_end != '\n')
-      ++line_end;
+    const char* line_end = std::find(p, end, '\n');
     if (line_end - data > kMaxRulesFileBytes) {
       result.error =
           RulesError{number, RulesProblem::FileTooLarge, {QString::number(kMaxRulesFileBytes)}};
@@ -109,10 +109,21 @@ RulesLines SplitRulesLines(const QByteArray& text) {
       result.error = RulesError{number, RulesProblem::NotUtf8, {}};
       return result;
     }
-    std::vector<QString> words = WordsOf(p, line_end);
+    p = line_end < end ? line_end + 1 : end;
+  }
+  // Then the words, as views of the text decoded once.
+  result.text = QString::fromUtf8(start, end - start);
+  const QStringView all(result.text);
+  number = 0;
+  for (qsizetype p = 0; p < all.size();) {
+    ++number;
+    qsizetype line_end = all.indexOf(QLatin1Char('\n'), p);
+    if (line_end < 0)
+      line_end = all.size();
+    std::vector<QStringView> words = WordsOf(all.mid(p, line_end - p));
     if (!words.empty())
       result.lines.push_back({number, std::move(words)});
-    p = line_end < end ? line_end + 1 : end;
+    p = line_end + 1;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -13,13 +14,15 @@ namespace kletko {
 inline constexpr qsizetype kMaxRulesFileBytes = 1024 * 1024;
 
 // One line of a rules file as words: blanks and tabs separate words, "#" starts a comment, and
-// "=" and "->" are words of their own even when written against their neighbours.
+// "=" and "->" are words of their own even when written against their neighbours. The words
+// are views of the text that RulesLines holds.
 struct RulesLine {
   int number = 0;
-  std::vector<QString> words;
+  std::vector<QStringView> words;
 };
 
 struct RulesLines {
+  QString text;                  // the whole file, decoded once
   std::vector<RulesLine> lines;  // only the lines that hold words
   std::optional<RulesError> error;
 };

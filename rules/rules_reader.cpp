@@ -13,12 +13,12 @@
 namespace kletko {
 namespace {
 
-bool Is(const QString& word, const char* keyword) {
+bool Is(QStringView word, const char* keyword) {
   return word == QLatin1String(keyword);
 }
 
 // The words that begin a statement: a rule's pattern ends before one.
-bool StartsStatement(const QString& word) {
+bool StartsStatement(QStringView word) {
   for (const char* keyword : {"seed", "set", "outside", "pass", "rule", "edges", "blob"}) {
     if (Is(word, keyword))
       return true;
@@ -53,7 +53,7 @@ class RulesCompiler {
 
   std::optional<RulesError> Statement() {
     const RulesLine& line = Line();
-    const QString& word = line.words[0];
+    const QStringView word = line.words[0];
     if (Is(word, "seed"))
       return Seed();
     if (Is(word, "set")) {
@@ -85,7 +85,7 @@ class RulesCompiler {
   std::optional<RulesError> Seed() {
     if (std::optional<RulesError> error = ExpectWordCount(2))
       return error;
-    const QString& text = Line().words[1];
+    const QStringView text = Line().words[1];
     const ParsedNumber seed = ParseRulesNumber(text, ~uint64_t{0});
     if (seed.problem)
       return ErrorAt(Line().number, RulesProblem::BadNumber, text);
@@ -96,7 +96,7 @@ class RulesCompiler {
   std::optional<RulesError> Outside() {
     if (std::optional<RulesError> error = ExpectWordCount(2))
       return error;
-    const QString& word = Line().words[1];
+    const QStringView word = Line().words[1];
     int code = 0;
     if (sets_.Has(word)) {
       if (std::optional<RulesError> error = sets_.FirstCode(word, Line().number, code))
@@ -117,7 +117,7 @@ class RulesCompiler {
     return std::nullopt;
   }
 
-  std::optional<RulesError> ParseLayer(const QString& keyword_word, const QString& number_word,
+  std::optional<RulesError> ParseLayer(QStringView keyword_word, QStringView number_word,
                                        int& layer) const {
     if (!Is(keyword_word, "layer"))
       return ErrorAt(Line().number, RulesProblem::UnknownWord, keyword_word);
@@ -171,15 +171,15 @@ class RulesCompiler {
     if (head.words.size() == 2) {
       if (!IsRulesName(head.words[1]) || IsRulesKeyword(head.words[1]))
         return ErrorAt(head.number, RulesProblem::BadName, head.words[1]);
-      rule.name = head.words[1];
+      rule.name = head.words[1].toString();
     }
     rule.identity = RuleIdentity(rule.name, rule.line);
     const int pass_layer = CurrentPass().layer;
 
     std::vector<PatternGrid> grids;
-    std::vector<QString> output;
+    std::vector<QStringView> output;
     int output_line = 0;
-    const auto add_row = [&](std::vector<QString> row, int line) {
+    const auto add_row = [&](std::vector<QStringView> row, int line) {
       if (grids.empty())
         grids.push_back({line, 0, {}, {}});
       grids.back().rows.push_back(std::move(row));
@@ -192,7 +192,8 @@ class RulesCompiler {
       }
       ++index_;
       const RulesLine& line = Line();
-      const auto arrow = std::find(line.words.begin(), line.words.end(), QStringLiteral("->"));
+      const auto arrow = std::find_if(line.words.begin(), line.words.end(),
+                                      [](QStringView word) { return Is(word, "->"); });
       if (arrow == line.words.end() && Is(line.words[0], "layer")) {
         if (std::optional<RulesError> error = ExpectWordCount(2))
           return error;
@@ -244,8 +245,9 @@ class RulesCompiler {
       return ErrorAt(line.number, *first.problem, line.words[3]);
     const int last = static_cast<int>(first.value) + (kind == RuleKind::Blob ? 46 : 15);
     if (last > 255) {
-      return RulesError{
-          line.number, RulesProblem::FormsPastLastCode, {line.words[3], QString::number(last)}};
+      return RulesError{line.number,
+                        RulesProblem::FormsPastLastCode,
+                        {line.words[3].toString(), QString::number(last)}};
     }
     rule.first_form = static_cast<uint8_t>(first.value);
     rule.reach = 1;

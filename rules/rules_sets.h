@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -22,30 +23,33 @@ class RulesSets {
   // Takes every "set NAME = ITEMS" line. Returns the first fault of their form.
   std::optional<RulesError> Collect(const std::vector<RulesLine>& lines);
 
-  bool Has(const QString& name) const { return index_.contains(name); }
+  bool Has(QStringView name) const { return Find(name) >= 0; }
   // The codes of a set.
-  std::optional<RulesError> Codes(const QString& name, CodeSet& codes);
+  std::optional<RulesError> Codes(QStringView name, CodeSet& codes);
   // The first code a set names (through the sets it names first).
-  std::optional<RulesError> FirstCode(const QString& name, int line, int& code);
+  std::optional<RulesError> FirstCode(QStringView name, int line, int& code);
 
   // The codes one word stands for: a code, a range "A..B" or a set's name. Faults are reported
   // at `line`.
-  std::optional<RulesError> CodesOfWord(const QString& word, int line, CodeSet& codes);
+  std::optional<RulesError> CodesOfWord(QStringView word, int line, CodeSet& codes);
 
  private:
   enum class State { Unresolved, Resolving, Resolved };
   struct Definition {
     int line = 0;
-    QString name;
-    std::vector<QString> items;
+    QStringView name;
+    std::vector<QStringView> items;
     State state = State::Unresolved;
     CodeSet codes;
   };
 
   std::optional<RulesError> Resolve(Definition& definition);
+  // The definition's place, or -1.
+  int Find(QStringView name) const;
 
   std::vector<Definition> definitions_;
-  QHash<QString, int> index_;
+  // Definitions by the hash of their name; names are views of the file's text.
+  QMultiHash<size_t, int> index_;
 };
 
 }  // namespace kletko

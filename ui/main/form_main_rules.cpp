@@ -10,10 +10,10 @@
 #include <QUrl>
 
 #include "form_main.h"
-#include "patch_step.h"
 #include "rules_apply.h"
 #include "rules_error_text.h"
 #include "rules_menu_texts.h"
+#include "rules_run_step.h"
 #include "rules_session.h"
 #include "window_dialogs.h"
 
@@ -152,15 +152,15 @@ void FormMain::RunRulesCommand(MainCommand command) {
 }
 
 void FormMain::ApplyRulesToWholeLevel() {
-  const RuleSet* rules = rules_session_->Rules();
-  if (rules == nullptr)
+  std::shared_ptr<const RuleSet> rules = rules_session_->SharedRules();
+  if (!rules)
     return;
-  RulesOutcome outcome = ApplyRulesToLevel(document_, *rules);
-  if (!outcome.patches.empty()) {
-    history_.Push(MakePatchStep(std::move(outcome.patches)));
+  RulesRunRecord run = RunRulesOverLevel(document_, std::move(rules));
+  if (run.step) {
+    history_.Push(std::move(run.step));
     MarkModified();
   }
-  status_panel_->setText(Text(rt::kCellsChanged).arg(outcome.changed_cells));
+  status_panel_->setText(Text(rt::kCellsChanged).arg(run.changed_cells));
 }
 
 // The file opens in the desktop's text editor; a level without one gets the commented example

@@ -68,7 +68,7 @@ void RulesSession::Read() {
   seen_size_ = seen_exists_ ? info.size() : -1;
   seen_modified_ = seen_exists_ ? info.lastModified() : QDateTime();
   if (!seen_exists_) {
-    const bool had_rules = rules_.has_value();
+    const bool had_rules = rules_ != nullptr;
     rules_.reset();
     if (!rules_path_.isEmpty() || had_rules)
       emit RulesAbsent();
@@ -79,7 +79,7 @@ void RulesSession::Read() {
     emit RulesRefused(*read.error);
     return;
   }
-  rules_ = std::move(read.rules);
+  rules_ = std::make_shared<const RuleSet>(std::move(*read.rules));
   emit RulesTaken(rules_->RuleCount());
 }
 

@@ -4,6 +4,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,8 @@ class RulesSession : public QObject {
   const QString& RulesPath() const { return rules_path_; }
   bool FileExists() const;
   // The rules in force, or null.
-  const RuleSet* Rules() const { return rules_ ? &*rules_ : nullptr; }
+  const RuleSet* Rules() const { return rules_.get(); }
+  std::shared_ptr<const RuleSet> SharedRules() const { return rules_; }
 
   // Re-forms the cells around changed areas (see ApplyRulesAround); nothing without rules.
   RulesOutcome ReformAround(Document& document, const std::vector<ChangedArea>& changed);
@@ -56,7 +58,7 @@ class RulesSession : public QObject {
 
   QString matrix_path_;
   QString rules_path_;
-  std::optional<RuleSet> rules_;
+  std::shared_ptr<const RuleSet> rules_;
   RulesWorkspace workspace_;
   QFileSystemWatcher watcher_;
   // What the file looked like when it was last read.
