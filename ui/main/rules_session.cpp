@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTimer>
 
 #include "rules_example.h"
 #include "rules_reader.h"
