@@ -217,6 +217,41 @@ class RulesLiveTests : public QObject {
     QCOMPARE(Cells(f.document), rectangle);
   }
 
+  // Delete and a move of a selection re-form what they leave and where they land.
+  void deletingAndMovingASelectionReformInTheirStep() {
+    std::vector<uint8_t> walls(kSize * kSize, 0);
+    for (int i = 1; i <= 5; ++i)
+      walls[kSize + i] = 1;  // row 2, columns 2..6
+    for (const bool move : {false, true}) {
+      MainWindowFixture f;
+      ShowActive(f);
+      OpenLevel(f, kWallRules, walls);
+      Trigger(f, "MatrixApplyRules");
+      const std::vector<uint8_t> formed = Cells(f.document);
+      const int steps = f.window->UndoHistory().Count();
+      QTest::keyClick(f.Field(), Qt::Key_S);  // the selecting mode
+      const QPoint from = CellPoint(f, 4, 2);
+      SendPress(f.Field(), from, Qt::LeftButton);
+      SendRelease(f.Field(), from, Qt::LeftButton);
+      QCOMPARE(f.window->Blocks().Selection(), (CellRect{4, 2, 1, 1}));
+      if (move) {
+        const QPoint to = CellPoint(f, 4, 6);
+        SendPress(f.Field(), from, Qt::LeftButton);
+        SendMove(f.Field(), to, Qt::LeftButton);
+        SendRelease(f.Field(), to, Qt::LeftButton);
+        QCOMPARE(f.document.Cells().At(4, 6, 1), kAlone);
+      } else {
+        QTest::keyClick(f.window.get(), Qt::Key_Delete);
+      }
+      QCOMPARE(f.document.Cells().At(4, 2, 1), 0);
+      QCOMPARE(f.document.Cells().At(3, 2, 1), kWestOnly);
+      QCOMPARE(f.document.Cells().At(5, 2, 1), kEastOnly);
+      QCOMPARE(f.window->UndoHistory().Count(), steps + 1);
+      Undo(f);
+      QCOMPARE(Cells(f.document), formed);
+    }
+  }
+
   void theWholeLevelRunIsOneUndoStep() {
     MainWindowFixture f;
     ShowActive(f);
