@@ -81,7 +81,8 @@ SourceDialect DetectDialect(std::string_view text) {
   dialect.lua = HasKeyword(text, "local", "=,") ||
                 (HasLineComment(text) && text.find("= {") != std::string_view::npos);
   const bool rust =
-      HasKeyword(text, "let", "=:") || HasKeyword(text, "fn", "(<") || HasAny(text, {": [[u8"});
+      HasKeyword(text, "let", "=:") || HasKeyword(text, "fn", "(<") ||
+      HasAny(text, {": [[u8", "[u8;", "[i8;", "[u16;", "[i16;", "[u32;", "[i32;", "[usize;"});
   const bool c_sharp = HasAny(text, {"int[,]", "new int[", "byte[,]", "new byte["});
   dialect.rust = rust;
   dialect.zero_is_octal = !(rust || c_sharp || dialect.lua);

@@ -15,7 +15,8 @@ struct SourceDialect {
   bool rust = false;
 };
 
-// Tells the dialect by the marks that only some languages write: `let`, `fn`, `: [[u8` (Rust);
+// Tells the dialect by the marks that only some languages write: `let`, `fn`, `: [[u8`, an
+// array type such as `[u8;` (Rust);
 // `int[,]`, `new int[`, `byte[,]`, `new byte[` (C#); `local NAME =`, or a `-- ` comment line in
 // a text with `= {` (Lua); no bracket at all (plain rows).
 SourceDialect DetectDialect(std::string_view text);
