@@ -63,6 +63,7 @@ FormNames::FormNames(const QStringList& names, const SourceNames& known, UserDia
     auto* field = new QLineEdit(grid_widget);
     field->setObjectName(QStringLiteral("NameValue_%1").arg(i));
     field->setAccessibleName(names_[i]);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     label->setBuddy(field);
     grid->addWidget(label, static_cast<int>(i), 0);
     grid->addWidget(field, static_cast<int>(i), 1);
@@ -91,7 +92,10 @@ FormNames::FormNames(const QStringList& names, const SourceNames& known, UserDia
   connect(ok, &QPushButton::clicked, this, &FormNames::accept);
   connect(cancel, &QPushButton::clicked, this, &FormNames::reject);
   for (QLineEdit* field : fields_)
-    connect(field, &QLineEdit::textEdited, error_, &QLabel::clear);
+    connect(field, &QLineEdit::textEdited, this, [this] { ShowIn(error_, QString()); });
+  // The note and the error take room only while they say something.
+  note_->hide();
+  error_->hide();
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(from_file);
@@ -154,27 +158,39 @@ void FormNames::ReadFile() {
     if (before.ValueOf(name.toStdString()) != value)
       from_files_.Set(name, value);
   }
-  error_->clear();
+  ShowIn(error_, QString());
   if (taken == 0)
-    note_->setText(Text(kReadNone).arg(shown));
+    ShowIn(note_, Text(kReadNone).arg(shown));
   else if (filled == 0)
-    note_->setText(Text(kReadNoneOfThese).arg(shown).arg(taken));
+    ShowIn(note_, Text(kReadNoneOfThese).arg(shown).arg(taken));
   else
-    note_->setText(Text(kReadSome).arg(shown).arg(taken));
+    ShowIn(note_, Text(kReadSome).arg(shown).arg(taken));
+}
+
+void FormNames::ShowIn(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setVisible(!text.isEmpty());
+  // A wrapped line takes the height its width needs: the window grows rather than the fields
+  // getting thinner.
+  layout()->activate();
+  const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                   : layout()->totalSizeHint().height();
+  if (height() < wanted)
+    resize(width(), wanted);
 }
 
 bool FormNames::TakeField(size_t index, SourceNames& values) {
   const QString& name = names_[static_cast<qsizetype>(index)];
   const QByteArray text = fields_[index]->text().trimmed().toUtf8();
   if (text.isEmpty()) {
-    error_->setText(Text(kNoValue).arg(name));
+    ShowIn(error_, Text(kNoValue).arg(name));
     return false;
   }
   const DefineValue value =
       EvaluateDefine(std::string_view(text.constData(), static_cast<size_t>(text.size())),
                      [&](std::string_view other) { return values.ValueOf(other); });
   if (!value.ok) {
-    error_->setText(Text(kBadValue).arg(name));
+    ShowIn(error_, Text(kBadValue).arg(name));
     return false;
   }
   values.Set(name.toUtf8(), value.value);

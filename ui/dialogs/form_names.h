@@ -32,6 +32,7 @@ class FormNames : public QDialog {
 
  private:
   void ReadFile();
+  void ShowIn(QLabel* label, const QString& text);
   // A field's value, or the reason why it has none (and the field to go to).
   bool TakeField(size_t index, SourceNames& values);
 
