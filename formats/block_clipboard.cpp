@@ -115,12 +115,7 @@ ClipboardBlock ReadClipboardBlock(const QMimeData* data, const SourceNames& give
   }
   if (read.reading.problem == BlockTextProblem::None)
     return {std::move(read.reading.block), {}, std::move(read.source), {}};
-  QStringList missing = read.reading.missing_names;
-  // A name of the table whose #define uses a name without a value: that name is the one to ask.
-  if (missing.isEmpty() && read.reading.problem == BlockTextProblem::NameWithoutValue &&
-      !read.reading.other_word.isEmpty())
-    missing << read.reading.other_word;
-  return {std::nullopt, BlockTextMessage(read.reading), {}, std::move(missing)};
+  return {std::nullopt, BlockTextMessage(read.reading), {}, read.reading.missing_names};
 }
 
 }  // namespace kletko

@@ -151,6 +151,15 @@ TEST(ReadSourceText, TakesGivenNamesAndWritesThemBack) {
   EXPECT_EQ(refused.reading.problem, BlockTextProblem::NameNotDefined);
   EXPECT_EQ(refused.reading.missing_names, (QStringList{"WALL", "EMPTY"}));
 
+  // A name that a #define of the text uses without a value is asked with those of the table.
+  EXPECT_EQ(ReadSourceText("#define DOOR (LOCKED | 0x40)\n{WALL, DOOR, LOCKED, 1}", 1 << 20)
+                .reading.missing_names,
+            (QStringList{"WALL", "LOCKED"}));
+  const SourceTextReading without_value =
+      ReadSourceText("#define DOOR (LOCKED | 0x40)\n{DOOR, 1}", 1 << 20);
+  EXPECT_EQ(without_value.reading.problem, BlockTextProblem::NameWithoutValue);
+  EXPECT_EQ(without_value.reading.missing_names, QStringList{"LOCKED"});
+
   SourceNames given;
   given.Set("WALL", 11);
   given.Set("EMPTY", 0);
