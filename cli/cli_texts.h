@@ -199,6 +199,14 @@ inline constexpr char kTextUnmatchedBracket[] = "line %1: the bracket \"%2\" clo
 inline constexpr char kTextWrongBracket[] =
     "line %1: the bracket \"%2\" does not close the \"%3\" of line %4";
 inline constexpr char kTextUnclosedBracket[] = "line %1: the bracket \"%2\" is never closed";
+inline constexpr char kTextBadOctal[] =
+    "line %1: \"%2\" starts with 0, so it is octal, and cannot hold the digits 8 and 9";
+inline constexpr char kTextNameCycle[] =
+    "line %1: the name %2 has no number: its #define on line %3 comes back to it through other "
+    "names";
+inline constexpr char kTextUtf16[] = "is UTF-16: save it as UTF-8 and try again";
+inline constexpr char kTextNotUtf8[] =
+    "line %1: the text is not UTF-8: save it as UTF-8 and try again";
 // into-text on a text of other dimensions: the text's table(s), then the matrix.
 inline constexpr char kTextOtherSize[] =
     "holds a table of %1 x %2 in %3, but the matrix %4 is %5 x %6 in %7";

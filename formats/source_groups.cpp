@@ -213,7 +213,7 @@ class GroupFinder {
       if (context != Context::kNone && clean) {
         if ((context == Context::kStrong && valid) ||
             (context == Context::kWeak && valid && !faulty)) {
-          out_.tables.push_back(index);
+          AddTable(index);
           continue;
         }
         if (context == Context::kStrong && faulty && out_.first_faulty < 0)
@@ -227,6 +227,30 @@ class GroupFinder {
         children.push_back(child);
       pending.insert(pending.end(), children.rbegin(), children.rend());
     }
+  }
+
+  // A table joins the one before when it follows it among the same brackets, after a comma,
+  // with nothing but line breaks between: no blank line, no declaration, no statement.
+  void AddTable(int32_t index) {
+    if (!out_.tables.empty()) {
+      SourceTable& before = out_.tables.back();
+      const SourceGroup& last = out_.groups[static_cast<size_t>(before.last)];
+      const SourceGroup& group = out_.groups[static_cast<size_t>(index)];
+      if (last.parent == group.parent && tokens_[group.open].AfterSeparator() &&
+          OnlyLineBreaksBetween(last.close, group.open)) {
+        before.last = index;
+        return;
+      }
+    }
+    out_.tables.push_back({index, index});
+  }
+
+  bool OnlyLineBreaksBetween(uint32_t close, uint32_t open) const {
+    for (uint32_t i = close + 1; i < open; ++i) {
+      if (tokens_[i].Kind() != TokenKind::Line || tokens_[i].value == 1)
+        return false;
+    }
+    return true;
   }
 
   std::string_view text_;

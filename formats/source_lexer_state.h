@@ -5,13 +5,14 @@
 // source_lexer_directives.cpp (`#define` and the other lines that start with `#`).
 
 #include <algorithm>
-#include <optional>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "fresh_memory.h"
+#include "source_conditionals.h"
 #include "source_lexer.h"
 
 namespace kletko::lexing {
@@ -101,6 +102,11 @@ class Lexer {
       : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), given_(given) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
       p_ += 3;
+    text_begin_ = p_;
+    if (text.find('#') != std::string_view::npos)
+      conditionals_ = PairConditionals(text);
+    dialect_ = DetectDialect(text);
+    out_.dialect = dialect_;
     out_.tokens.reserve(std::min<size_t>(text.size() / 4 + 16, kMaxSourceTokens));
     AdviseLargeBuffer(out_.tokens.data(), out_.tokens.capacity() * sizeof(SourceToken));
   }
@@ -164,7 +170,18 @@ class Lexer {
   // `]`, `level` times `=`, `]` at `p_`.
   bool ClosesLongBracket(ptrdiff_t level) const;
 
+  // Passes over a long bracket's body up to its `]`, `level` `=`, `]`.
+  void SkipLongBracket(ptrdiff_t level);
+
   void Quote();
+
+  // A Lua long string at `p_`: `[[`, or `[` with `=` signs and `[`. False when it is none.
+  bool LuaLongString();
+
+  // A 0 before further digits that the dialect reads as octal: not a plain number.
+  bool OctalAt(const char* p) const {
+    return dialect_.zero_is_octal && *p == '0' && p + 1 < end_ && p[1] >= '0' && p[1] <= '9';
+  }
 
   // A string of several lines: `...` or a triple-quoted one. Its token comes first, then the
   // line breaks inside it.
@@ -187,9 +204,29 @@ class Lexer {
   // The line break at `p_` follows a `\`.
   bool ContinuesLine() const;
 
-  // After `#else` or `#elif` of a branch that was read: every line up to the matching `#endif`
-  // is left out.
-  void SkipBranch();
+  // The paired conditional directive whose `#` is at `offset`, or -1.
+  int ConditionalAt(uint32_t offset);
+
+  // Follows a group of conditional directives from its directive `index`: the branch whose
+  // condition holds is read, the others passed over.
+  void Conditional(int index);
+
+  // Whether the condition of `#if`, `#elif`, `#ifdef` or `#ifndef` holds. An `#if` or `#elif`
+  // line is read to its end.
+  bool ConditionHolds(const ConditionalDirective& directive);
+
+  // Whether `name` is defined, with or without a value.
+  bool IsDefined(std::string_view name) const;
+
+  // Passes over the text up to `target`, keeping count of its lines.
+  void SkipTo(const char* target);
+
+  // The value of the define `index` now: its own, or for a value with names that had none
+  // when it was defined, that value evaluated with the names as they stand.
+  std::optional<int64_t> ValueNow(int index, int depth);
+
+  // The value a name has now: a define's or a given one.
+  std::optional<int64_t> NameValueNow(std::string_view name, int depth);
 
   // From the line at `p_` on, `name` has no value.
   void Undefine(std::string_view name);
@@ -204,8 +241,24 @@ class Lexer {
   const char* p_;
   const char* const end_;
   const SourceNames* const given_;
+  const char* text_begin_ = nullptr;  // after a byte order mark
+  SourceDialect dialect_;
+  // The end of the line on which a `'` found no closing quote: every later `'` on that line
+  // finds none either, and is not looked after again.
+  const char* single_quote_unclosed_to_ = nullptr;
   SourceTokens out_;
   std::unordered_map<std::string_view, int> by_name_;
+  std::vector<ConditionalDirective> conditionals_;
+  size_t conditional_cursor_ = 0;
+  std::vector<bool> branch_taken_;  // of each open group: whether a branch was read
+  // For each define: the text of its value, kept where it had no value when defined.
+  std::vector<std::string> later_values_;
+  struct LaterValue {
+    uint64_t generation = UINT64_MAX;
+    std::optional<int64_t> value;
+    bool evaluating = false;
+  };
+  std::vector<LaterValue> later_cache_;
   std::string_view cached_name_;
   int cached_index_ = -1;
   uint64_t defines_changed_ = 0;
