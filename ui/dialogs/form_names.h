@@ -32,9 +32,10 @@ class FormNames : public QDialog {
 
  private:
   void ReadFile();
-  void ShowIn(QLabel* label, const QString& text);
-  // A field's value, or the reason why it has none (and the field to go to).
+  // Takes a field's value into `values`; false, with the reason shown, when it holds none.
   bool TakeField(size_t index, SourceNames& values);
+  // Shows a note or an error, or hides it when `text` is empty.
+  void ShowIn(QLabel* label, const QString& text);
 
   QStringList names_;
   SourceNames known_;
