@@ -228,6 +228,19 @@ class SourceRoundTripTests : public QObject {
         QVERIFY2(ClipboardText() != text, c.what);
       }
     }
+
+    // Cut copies what it clears, the current layer alone: the copy form of that layer.
+    MainWindowFixture f;
+    SetUpMatrix(f);
+    f.document.Geometry().SetLayerCount(3);
+    PasteText(text);
+    Select(f, {1, 1}, {1, 1});
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    Select(f, {1, 1}, {2, 2});
+    Key(f, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QByteArray(" 1, 1,\n 1, 2,\n"));
+    QCOMPARE(f.document.Cells().At(3, 3, 1), 0);
+    QCOMPARE(f.document.Cells().At(3, 2, 2), 7);
   }
 
   // A paste in place that changes no cell marks nothing and adds no step, as Ctrl+V and a click
