@@ -133,6 +133,12 @@ def map_command_rows(results):
                  f"18 MB, one cell of every row changed), whole process (median of {runs})",
                  f"{ms(median)} (CPU {ms(cpu)})", "none", "", "<= 300 ms",
                  "pass" if median <= 300 else "miss"])
+    median = statistics.median(figures["into_text_notations_ms"])
+    cpu = statistics.median(figures["into_text_notations_cpu_ms"])
+    rows.append([f"kletkograf-cli into-text of a 1000 x 1000 table written in 1000 notations, "
+                 f"every cell changed, whole process (median of {runs})",
+                 f"{ms(median)} (CPU {ms(cpu)})", "none", "", "<= 1000 ms",
+                 "pass" if median <= 1000 else "miss"])
     peak_mb = mb(figures["png_peak_kib"])
     rows.append(["peak memory, kletkograf-cli png --cell 4 on the largest matrix",
                  f"{peak_mb:.1f} MB", "none", "", "< 100 MB", "pass" if peak_mb < 100 else "miss"])
@@ -259,6 +265,21 @@ def block_rows(results):
                           "<= 2x the plain Copy of the same block"))
     rows.append(["for information: the same Copy with every cell of the block changed",
                  ms(block["BM_CopyInSourceFormEveryCellChanged"]), "none", "", "none", "info"])
+    rows.append(ratio_row("Copy of a 1000 x 1000 block into its source written in 1000 notations, "
+                          "every cell changed", block["BM_CopyInSourceFormThousandNotations"],
+                          block["BM_CopyInSourceForm_Reference"], 2,
+                          "<= 2x the plain Copy of the same block"))
+    plain = block["BM_ReadPlainTable_Reference"]
+    for label, name in (
+            ("a line of quotes and backslashes", "BM_ReadQuotesAndBackslashes"),
+            ("brackets nested as deep as the text", "BM_ReadDeepBrackets"),
+            ("a million tiny groups on one line", "BM_ReadMillionTinyGroups"),
+            ("#if, #else and comment lines that look like them", "BM_ReadConditionals")):
+        ours = block[name]
+        rows.append([f"reading 10 MB of {label}", ms(ours),
+                     f"{ms(plain)} (10 MB of a plain table)", f"{ours / plain:.2f}x",
+                     "<= 300 ms and <= 3x the plain table",
+                     "pass" if ours <= 300 and ours <= 3 * plain else "miss"])
     for label, name, limit in (
             ("placing a 1000 x 1000 block, its undo step recorded", "BM_PlaceBlock", 15),
             ("moving a whole-layer selection by one cell, its undo step recorded",

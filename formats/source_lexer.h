@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,15 @@ struct SourceDefine {
 // declarations and code around them.
 inline constexpr size_t kMaxSourceTokens = 4'000'000;
 
+// A repeat of Rust, `[VALUE; N]`, outermost where repeats nest: where it stands in the text, and
+// how it is written out as a list when one of its cells changes: `shape` holds the brackets and
+// commas of the list and a \x01 for each cell, in the order of the block.
+struct SourceRepeat {
+  uint32_t text_start = 0;
+  uint32_t text_stop = 0;
+  std::string shape;
+};
+
 struct SourceTokens {
   std::vector<SourceToken> tokens;
   std::vector<SourceDefine> defines;  // in the order of the text
@@ -66,6 +76,8 @@ struct SourceTokens {
   // UINT32_MAX.
   uint32_t stopped_at = UINT32_MAX;
   SourceDialect dialect;  // how the text's numbers were read
+  // Rust's repeats that the reader wrote out (see ExpandRepeats).
+  std::vector<SourceRepeat> repeats;
 };
 
 // Cuts program source (UTF-8, or any ASCII-compatible encoding) into tokens in one pass:

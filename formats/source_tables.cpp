@@ -9,6 +9,7 @@
 #include "fresh_memory.h"
 #include "source_groups.h"
 #include "source_number.h"
+#include "source_repeats.h"
 
 namespace kletko {
 
@@ -465,6 +466,8 @@ BlockTextReading ReadSourceTables(std::string_view text, SourceTokens& lexed, bo
     reading.line = LineAt(text, lexed.stopped_at);
     return reading;
   }
+  if (lexed.dialect.rust)
+    lexed.repeats = ExpandRepeats(text, lexed.tokens);
   const SourceGroups found = FindSourceGroups(text, lexed.tokens);
   if (found.bad_bracket != kNoToken)
     return BracketProblem(text, lexed.tokens, found);

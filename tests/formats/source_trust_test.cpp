@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 
 #include "block_text_reader.h"
+#include "compiled_c.h"
+#include "source_fixtures.h"
 #include "source_template.h"
 
 namespace kletko::testing {
@@ -165,6 +167,73 @@ TEST(SourceTrust, StringsAndNamesAsTheLanguageReadsThem) {
     ExpectReads(c);
 }
 
+TEST(SourceTrust, RustRepeatsAndFunctionBodies) {
+  const ReadCase cases[] = {
+      {"RepeatRow", "const M: [u8; 9] = [0u8; 9];", 9, 1, 1, std::vector<uint8_t>(9, 0)},
+      {"RepeatTable", "const M: [[u8; 4]; 3] = [[7; 4]; 3];", 4, 3, 1, std::vector<uint8_t>(12, 7)},
+      {"RepeatAmongRows",
+       "let m: [[u8; 3]; 2] = [[1, 2, 3], [0; 3]];",
+       3,
+       2,
+       1,
+       {1, 2, 3, 0, 0, 0}},
+      {"RepeatLayers", "let m = [[[5; 2]; 2]; 2];", 2, 2, 2, std::vector<uint8_t>(8, 5)},
+      {"RustFunctionAfterTheLevel",
+       "const MAP_S: usize = 4;\nconst MAP: [[u8; 2]; 2] = [[1, 2], [3, 4]];\n\nfn main() {\n"
+       "    let mut new_map = [0; MAP_S as usize];\n    draw(&MAP, [1, 2, 3]);\n}\n",
+       2,
+       2,
+       1,
+       {1, 2, 3, 4}},
+      {"CFunctionAfterTheLevel",
+       "static const unsigned char level[2][2] = {{1, 2}, {3, 4}};\n\nvoid reset(void)\n{\n"
+       "    unsigned char tmp[3] = {0, 0, 0};\n}\n",
+       2,
+       2,
+       1,
+       {1, 2, 3, 4}},
+      {"ArrowAfterTheLevel",
+       "const level = [[1, 2], [3, 4]];\nconst f = () => { return [9, 9, 9]; };\n",
+       2,
+       2,
+       1,
+       {1, 2, 3, 4}},
+      {"PythonDefAfterTheLevel",
+       "LEVEL = [[1, 2], [3, 4]]\n\ndef neighbours(x, y):\n    return [(x, y), (1, 2, 3)]\n",
+       2,
+       2,
+       1,
+       {1, 2, 3, 4}},
+      {"LevelReturnedByAFunction",
+       "def level():\n    return [[1, 2], [3, 4]]\n",
+       2,
+       2,
+       1,
+       {1, 2, 3, 4}},
+  };
+  for (const ReadCase& c : cases)
+    ExpectReads(c);
+}
+
+TEST(SourceTrust, ARepeatWithAChangedCellIsWrittenOutAsAList) {
+  const QByteArray text = "// walls\nconst M: [[u8; 3]; 2] = [[0; 3], [1, 2, 0x03]];\n";
+  const SourceTextReading read = ReadSourceText(text, 1 << 20, ReadBlock::kNeeded);
+  ASSERT_EQ(read.reading.problem, BlockTextProblem::None);
+  CellBlock changed = read.reading.block;
+  EXPECT_EQ(read.source->WriteBlock(changed), text) << "unchanged, byte for byte";
+  changed.Set(1, 0, 0, 5);
+  changed.Set(2, 1, 0, 4);
+  EXPECT_EQ(read.source->WriteBlock(changed),
+            QByteArray("// walls\nconst M: [[u8; 3]; 2] = [[0, 5, 0], [1, 2, 0x04]];\n"));
+
+  const QByteArray nested = "let m = [[0u8; 2]; 2];";
+  const SourceTextReading read_nested = ReadSourceText(nested, 1 << 20, ReadBlock::kNeeded);
+  ASSERT_EQ(read_nested.reading.problem, BlockTextProblem::None);
+  CellBlock one = read_nested.reading.block;
+  one.Set(0, 1, 0, 9);
+  EXPECT_EQ(read_nested.source->WriteBlock(one), QByteArray("let m = [[0u8, 0u8], [9u8, 0u8]];"));
+}
+
 struct RefusalCase {
   const char* name;
   QByteArray text;
@@ -229,6 +298,46 @@ TEST(SourceTrust, OctalIsWrittenBackInOctal) {
   for (int column = 0; column < 4; ++column)
     changed.Set(column, 0, 0, static_cast<uint8_t>(9 + column));
   EXPECT_EQ(read.source->WriteBlock(changed), QByteArray("int m[] = {011, 0x0A, 11, 12};"));
+}
+
+// Compiles a C text with a main that writes the array `name` to standard output, and gives what
+// it wrote: the array as its compiler reads it.
+::testing::AssertionResult CompiledArray(const QByteArray& text, const char* name,
+                                         QByteArray& bytes) {
+  return CompiledOutput(text + "\n#include <stdio.h>\nint main(void) {\n  fwrite(" + name +
+                            ", 1, sizeof " + name + ", stdout);\n  return 0;\n}\n",
+                        {QStringLiteral("-std=c99")}, bytes);
+}
+
+QByteArray BytesOf(const CellBlock& block) {
+  return QByteArray(reinterpret_cast<const char*>(block.Codes().data()),
+                    static_cast<qsizetype>(block.Codes().size()));
+}
+
+// The octal numbers, the #if 0 copy and the #ifdef row of a C map read as the compiler reads
+// them, and every cell written back compiles to what was written.
+TEST(SourceTrust, ReadsAndWritesACMapAsItsCompilerDoes) {
+  if (CCompiler().isEmpty())
+    GTEST_SKIP() << "no C compiler on this machine";
+  const SourceFixture* dos = nullptr;
+  for (const SourceFixture& f : SourceFixtures()) {
+    if (QByteArray(f.name).startsWith("C map of an old DOS game"))
+      dos = &f;
+  }
+  ASSERT_NE(dos, nullptr);
+  const QByteArray text(dos->text);
+  const SourceTextReading read = ReadSourceText(text, 1 << 20, ReadBlock::kNeeded);
+  ASSERT_EQ(read.reading.problem, BlockTextProblem::None);
+  QByteArray compiled;
+  ASSERT_TRUE(CompiledArray(text, "map3", compiled));
+  EXPECT_EQ(compiled, BytesOf(read.reading.block));
+
+  CellBlock changed = read.reading.block;
+  for (int i = 0; i < 15; ++i)
+    changed.Set(i % 5, i / 5, 0, static_cast<uint8_t>(i * 17 + 8));
+  const QByteArray written = read.source->WriteBlock(changed);
+  ASSERT_TRUE(CompiledArray(written, "map3", compiled)) << written.toStdString();
+  EXPECT_EQ(compiled, BytesOf(changed)) << written.toStdString();
 }
 
 }  // namespace
