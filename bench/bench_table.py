@@ -11,7 +11,8 @@ recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during 
 tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
 and the clipboard), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
 (Google Benchmark: rectangles, flood fills and replaces), overview.json (Google Benchmark:
-the overview window's picture) and counts.json (Google Benchmark: the code counts and F3).
+the overview window's picture), counts.json (Google Benchmark: the code counts and F3) and
+rules.json (Google Benchmark: rules over the largest layer, live and whole).
 """
 import json
 import statistics
@@ -373,6 +374,28 @@ def counts_rows(results):
     return rows
 
 
+def rules_rows(results):
+    """Rules on a 1000 x 1000 layer: whole-layer runs, live re-forming, reading, undo memory."""
+    rules = medians(results / "rules.json")
+    step_bytes = block_counter(results / "rules.json", "bytes_per_changed_cell")
+    rows = []
+    for label, name, limit in (
+            ("rules: whole 1000 x 1000 layer, 50 rules of 3 x 3 with one blob",
+             "BM_RulesWholeLayer50Rules", 25),
+            ("rules: whole 1000 x 1000 layer, 500 rules of up to 9 x 9",
+             "BM_RulesWholeLayer500Rules", 250),
+            ("rules: a 50-cell pen stroke with its re-forming", "BM_RulesStrokeOf50Cells", 0.5),
+            ("rules: a whole-layer fill with its re-forming", "BM_RulesWholeLayerFill", 40),
+            ("rules: reading a rules file of 500 rules", "BM_RulesRead500Rules", 5)):
+        rows.append([label, ms(rules[name]), "none", "", f"<= {limit} ms",
+                     "pass" if rules[name] <= limit else "miss"])
+    value = step_bytes["BM_RulesWholeLevelUndoStep"]
+    rows.append(["rules: undo memory of a whole-level application",
+                 f"{value:.3f} bytes per changed cell", "none", "",
+                 "<= 2.5 bytes per changed cell", "pass" if value <= 2.5 else "miss"])
+    return rows
+
+
 def counters(path):
     """Median of every counter of every benchmark, keyed "name_counter"."""
     values = {}
@@ -422,6 +445,7 @@ def main():
         *area_rows(results, render),
         *overview_rows(results, process),
         *counts_rows(results),
+        *rules_rows(results),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")

@@ -34,9 +34,9 @@ inline constexpr int kMinCellPixels = 2;
 inline constexpr int kMaxCellPixels = 64;
 
 // Takes "--layer N", "--cell PIXELS", "--define NAME=VALUE" and "--defines FILE" out of a
-// command's arguments, wherever they stand, and
-// leaves the operands in order. An option the command does not take, one without its value,
-// one given twice or a bad value is bad usage: the problem is returned. Commands that take no
+// command's arguments, wherever they stand, and leaves the operands in order. An option the
+// command does not take, one without its value, one given twice (but --define and --defines)
+// or a bad value is bad usage: the problem is returned. Commands that take no
 // options keep every argument as an operand.
 std::optional<QString> TakeOptions(const QString& command, int allowed, QStringList& args,
                                    CliOptions& options);

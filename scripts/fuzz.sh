@@ -3,7 +3,7 @@
 # on a scratch copy of its seed corpus, so the committed seeds never grow. Prints executions,
 # speed, corpus size and findings per target; exits non-zero when any target found something.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     (targets: all five when none is named)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     (targets: all six when none is named)
 #
 # A finding is kept as build-fuzz/findings/<target>/crash-* (or leak-, timeout-, oom-); replay
 # it with build-fuzz/bin/<target> <file>. The targets run side by side, one a core.
@@ -15,7 +15,7 @@ seconds=${1:-600}
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_matrix_file fuzz_symbol_file fuzz_document_flow fuzz_tmx_map
-  fuzz_block_clipboard)
+  fuzz_block_clipboard fuzz_rules_file)
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]" >&2
   exit 2

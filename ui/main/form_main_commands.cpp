@@ -34,6 +34,7 @@ void FormMain::RunCommand(MainCommand command) {
     ClearFoundMark();
   FinishStroke();
   RunCommandUnrecorded(command);
+  FollowRulesFile();
   SyncSavedState();
   ResumeStroke();
   ShowSelectionState();
@@ -143,6 +144,11 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::About:
       OpenModal(new FormAbout(this));
       break;
+    case MainCommand::RulesWhilePainting:
+    case MainCommand::ApplyRulesToLevel:
+    case MainCommand::OpenRulesFile:
+      RunRulesCommand(command);
+      break;
   }
 }
 
@@ -160,6 +166,7 @@ bool FormMain::OpenAtStartUp(const QString& path) {
   if (opened) {
     history_.Clear();
     ForgetPastedText();
+    FollowRulesFile();
   }
   SyncSavedState();
   return opened;

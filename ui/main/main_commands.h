@@ -33,6 +33,9 @@ enum class MainCommand {
   SaveSymbols,
   Help,
   About,
+  RulesWhilePainting,
+  ApplyRulesToLevel,
+  OpenRulesFile,
 };
 
 }  // namespace kletko

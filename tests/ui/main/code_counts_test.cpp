@@ -108,7 +108,9 @@ class CodeCountsTests : public QObject {
     DrawScene(f);
     auto* menu = f.Find<QMenu>("MatrixMenu");
     QVERIFY(menu != nullptr);
-    QAction* item = menu->actions().last();
+    // The last item before the rules' separator.
+    const QList<QAction*> items = menu->actions();
+    QAction* item = items[items.indexOf(f.Find<QAction>("mnuMatrixBar2")) - 1];
     QCOMPARE(item->objectName(), QStringLiteral("MatrixCodeCounts"));
     QCOMPARE(item->text(), QStringLiteral("Ко&ды уровня"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F7));

@@ -74,7 +74,8 @@ class OverviewTests : public QObject {
       names << action->objectName();
     QCOMPARE(names, (QStringList{"OptionsSizeMap", "t4", "MatrixSaveToBinFile", "MatrixCoding",
                                  "mnuMatrixBar1", "MatrixOverview", "MatrixLayersBeneath",
-                                 "MatrixCodeCounts"}));
+                                 "MatrixCodeCounts", "mnuMatrixBar2", "MatrixRulesWhilePainting",
+                                 "MatrixApplyRules", "MatrixOpenRules"}));
     QVERIFY(menu->actions()[4]->isSeparator());
     QCOMPARE(menu->actions()[5]->text(), QStringLiteral("&Обзор уровня"));
 
