@@ -31,6 +31,15 @@ const OptionRule* FindOption(const QString& arg) {
   return nullptr;
 }
 
+// Whether `arg` is --defines (true) or --define (false); nothing for any other argument.
+std::optional<bool> NameOptionOf(const QString& arg) {
+  if (arg == QLatin1String(texts::kDefineOption))
+    return false;
+  if (arg == QLatin1String(texts::kDefinesOption))
+    return true;
+  return std::nullopt;
+}
+
 QString Text(const char* text) {
   return QString::fromUtf8(text);
 }
@@ -43,6 +52,15 @@ std::optional<QString> TakeOptions(const QString& command, int allowed, QStringL
     return std::nullopt;
   QStringList operands;
   for (qsizetype i = 0; i < args.size(); ++i) {
+    if (const std::optional<bool> from_file = NameOptionOf(args[i])) {
+      const QString name = args[i];
+      if ((allowed & kTakesNames) == 0)
+        return Text(texts::kOptionNotTaken).arg(command, name);
+      if (i + 1 >= args.size())
+        return Text(texts::kOptionWithoutValue).arg(name);
+      options.names.push_back({*from_file, args[++i]});
+      continue;
+    }
     const OptionRule* rule = FindOption(args[i]);
     if (rule == nullptr) {
       operands << args[i];

@@ -32,13 +32,16 @@ inline constexpr char kUsage[] =
     "  kletkograf-cli stats MATRIX [--layer N]\n"
     "                                    print \"CODE COUNT\" for each code present, codes\n"
     "                                    ascending, of layer N or of every layer together\n"
-    "  kletkograf-cli from-text SOURCE OUT.mtx [SYMBOLS]\n"
+    "  kletkograf-cli from-text SOURCE OUT.mtx [SYMBOLS] [NAMES]\n"
     "                                    write a matrix file from the table(s) of numbers\n"
     "                                    in a program source or CSV, read as Paste reads\n"
     "                                    them; shapes from SYMBOLS or empty\n"
-    "  kletkograf-cli into-text MATRIX SOURCE\n"
+    "  kletkograf-cli into-text MATRIX SOURCE [NAMES]\n"
     "                                    write the matrix's cells into the table(s) of\n"
     "                                    SOURCE in place, only their numbers changed\n"
+    "    NAMES, any number of each, in order: --define NAME=VALUE gives a name that\n"
+    "    SOURCE uses without defining it; --defines FILE takes the #define,\n"
+    "    const NAME = VALUE, NAME = VALUE and NAME equ VALUE lines of FILE\n"
     "  kletkograf-cli rules apply MATRIX [--rules FILE] [-o OUT]\n"
     "                                    run the rules of FILE (default MATRIX's NAME.rules)\n"
     "                                    over the whole level; writes MATRIX in place\n"
@@ -78,6 +81,10 @@ inline constexpr char kOptionNotTaken[] = "\"%1\" does not take the option \"%2\
 inline constexpr char kOptionWithoutValue[] = "the option \"%1\" needs a value";
 inline constexpr char kOptionTwice[] = "the option \"%1\" is given twice";
 inline constexpr char kBadOptionValue[] = "bad %1 \"%2\": a whole number from %3 to %4 expected";
+inline constexpr char kDefineOption[] = "--define";
+inline constexpr char kDefinesOption[] = "--defines";
+// A --define that is no NAME=VALUE: the argument, then why.
+inline constexpr char kBadDefine[] = "bad --define \"%1\": %2";
 inline constexpr char kLayerName[] = "layer";
 inline constexpr char kCellName[] = "cell size";
 inline constexpr char kMapNotToStandardOutput[] =
@@ -212,6 +219,10 @@ inline constexpr char kTextNotUtf8[] =
 // into-text on a text of other dimensions: the text's table(s), then the matrix.
 inline constexpr char kTextOtherSize[] =
     "holds a table of %1 x %2 in %3, but the matrix %4 is %5 x %6 in %7";
+// A --defines FILE without any definition with a value.
+inline constexpr char kNoDefinitions[] =
+    "gives no names: no #define NAME VALUE, const NAME = VALUE, NAME = VALUE or NAME equ VALUE "
+    "line with a value";
 inline constexpr char kLayer[] = "layer";
 inline constexpr char kLayers[] = "layers";
 

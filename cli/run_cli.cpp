@@ -8,6 +8,7 @@
 #include "capacity.h"
 #include "cli_commands.h"
 #include "cli_files.h"
+#include "cli_names.h"
 #include "cli_options.h"
 #include "cli_same_file.h"
 #include "cli_texts.h"
@@ -26,6 +27,7 @@ struct Operands {
   QStringList paths;
   QIODevice& out;
   CliOptions options;
+  SourceNames given;  // the values of --define and --defines
 };
 
 struct CommandEntry {
@@ -74,13 +76,13 @@ const std::array<CommandEntry, 12>& Commands() {
        [](const Operands& o) {
          return FromTmxCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out);
        }},
-      {"from-text", false, 2, 3, 1, kNoOptions, nullptr,
+      {"from-text", false, 2, 3, 1, kTakesNames, nullptr,
        [](const Operands& o) {
-         return FromTextCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out);
+         return FromTextCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out, o.given);
        }},
       // SOURCE is both read and written: the matrix must not be it.
-      {"into-text", false, 2, 2, 1, kNoOptions, IntoTextOutProblem,
-       [](const Operands& o) { return IntoTextCommand(o.paths[0], o.paths[1]); }},
+      {"into-text", false, 2, 2, 1, kTakesNames, IntoTextOutProblem,
+       [](const Operands& o) { return IntoTextCommand(o.paths[0], o.paths[1], o.given); }},
   }};
   return commands;
 }
@@ -199,10 +201,18 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
   if (path_count < entry->min_paths || path_count > entry->max_paths)
     return BadUsage(err, QString::fromUtf8(texts::kWrongArgumentCount).arg(args[0]));
 
-  Operands operands{{}, rest.mid(dimension_count), out, options};
+  Operands operands{{}, rest.mid(dimension_count), out, options, {}};
   if (entry->takes_dimensions) {
     if (std::optional<QString> problem = ParseDimensions(rest.mid(0, 3), operands.dims))
       return BadUsage(err, *problem);
+  }
+  if (!options.names.empty()) {
+    GivenNames given = GatherGivenNames(options.names);
+    if (given.usage_problem)
+      return BadUsage(err, *given.usage_problem);
+    if (given.failure)
+      return FileFailure(err, *given.failure);
+    operands.given = std::move(given.names);
   }
 
   if (entry->out_index >= 0) {

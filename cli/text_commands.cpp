@@ -92,7 +92,8 @@ QString TextReason(const BlockTextReading& r) {
 // Reads a source text file and its table(s), or the reason why not. The file is read whole
 // into memory, never mapped: into-text writes the same file, in place where its folder cannot
 // be written, and a mapping of a file being rewritten reads torn or vanished pages.
-CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block) {
+CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block,
+                      const SourceNames& given) {
   const QString path = file.fileName();
   if (CliOutcome failure = OpenInputFile(file))
     return failure;
@@ -102,7 +103,7 @@ CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block) {
   QByteArray text;
   if (!ReadExactly(file, size, text))
     return Failure(path, QString::fromUtf8(texts::kCannotRead));
-  read = ReadSourceText(text, kMaxSourceBytes, block);
+  read = ReadSourceText(text, kMaxSourceBytes, block, given);
   if (read.reading.problem != BlockTextProblem::None)
     return Failure(path, TextReason(read.reading));
   return std::nullopt;
@@ -116,10 +117,10 @@ QString LayersText(int count) {
 }  // namespace
 
 CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
-                           const QString& symbols_path, QIODevice& out) {
+                           const QString& symbols_path, QIODevice& out, const SourceNames& given) {
   QFile file(source_path);
   SourceTextReading read;
-  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNeeded))
+  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNeeded, given))
     return failure;
   Document document;
   if (!symbols_path.isEmpty()) {
@@ -141,13 +142,14 @@ CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
                      [&](QIODevice& device) { return WriteMatrixTo(device, document); });
 }
 
-CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_path) {
+CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_path,
+                           const SourceNames& given) {
   Document document;
   if (CliOutcome failure = LoadMatrix(matrix_path, document))
     return failure;
   QFile file(source_path);
   SourceTextReading read;
-  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNotNeeded))
+  if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNotNeeded, given))
     return failure;
   const MatrixGeometry& geometry = document.Geometry();
   const SourceTemplate& source = *read.source;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "cli_failure.h"
+#include "source_names.h"
 
 namespace kletko::cli {
 
@@ -13,15 +14,17 @@ namespace kletko::cli {
 // Go, Rust, JavaScript, TypeScript, Python, Lua, CSV), read as Paste reads a text: the block's
 // width, height and layers become the matrix's. Shapes come from a symbol file (when
 // `symbols_path` is not empty) or are empty. A text that cannot be read is refused naming its
-// line, and nothing is written.
+// line, and nothing is written. `given` are values of names the text takes from elsewhere.
 CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
-                           const QString& symbols_path, QIODevice& out);
+                           const QString& symbols_path, QIODevice& out,
+                           const SourceNames& given = SourceNames());
 
 // Writes the matrix's cells into the table(s) of a source text file in place, in the text's own
 // form as Copy writes a pasted text back: only the numbers of changed cells change. The file is
 // replaced whole when it is written; a text whose tables do not have the matrix's width, height
 // and layer count is refused and the file left untouched; a text that would not change is not
 // written at all.
-CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_path);
+CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_path,
+                           const SourceNames& given = SourceNames());
 
 }  // namespace kletko::cli

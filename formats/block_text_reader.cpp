@@ -54,10 +54,15 @@ std::optional<BlockTextReading> FirstForeignDigit(std::string_view text) {
 }
 
 BlockTextReading ReadText(std::string_view text, qsizetype max_length, const SourceNames& given) {
-  if (std::optional<BlockTextReading> refused = RefuseBlockTextEarly(text, max_length))
+  std::optional<BlockTextReading> refused = RefuseBlockTextEarly(text, max_length);
+  if (refused && !MayBeTableOfNames(*refused, text, max_length, given))
     return std::move(*refused);
   SourceTokens lexed = LexSource(text, &given);
-  return ReadSourceTables(text, lexed, false);
+  BlockTextReading reading = ReadSourceTables(text, lexed, false);
+  if (refused && reading.problem != BlockTextProblem::None)
+    return std::move(*refused);
+  NoteGivenValue(reading, given);
+  return reading;
 }
 
 QString CountOfNumbers(int count) {
@@ -178,6 +183,20 @@ std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text, qsiz
     return reading;
   }
   return std::nullopt;
+}
+
+bool MayBeTableOfNames(const BlockTextReading& refused, std::string_view text, qsizetype max_length,
+                       const SourceNames& given) {
+  return refused.problem == BlockTextProblem::NoNumber && !given.IsEmpty() &&
+         static_cast<qsizetype>(text.size()) <= max_length;
+}
+
+void NoteGivenValue(BlockTextReading& reading, const SourceNames& given) {
+  // The reader knows the values of the text's own #defines; 0 is never out of range.
+  if (reading.problem == BlockTextProblem::NameOutOfRange && reading.value == 0) {
+    if (const std::optional<int64_t> value = given.ValueOf(reading.word.toStdString()))
+      reading.value = *value;
+  }
 }
 
 BlockTextReading ReadBlockText(QStringView text, const SourceNames& given) {

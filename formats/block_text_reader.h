@@ -24,6 +24,15 @@ BlockTextReading ReadBlockText(QByteArrayView utf8, const SourceNames& given = S
 // first digit of another script), or more than `max_length` bytes.
 std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text, qsizetype max_length);
 
+// Names given from elsewhere let a text without a digit be a table of those names alone: a text
+// refused early as no number is then read all the same (when within `max_length`), and stays no
+// table unless it reads as one.
+bool MayBeTableOfNames(const BlockTextReading& refused, std::string_view text, qsizetype max_length,
+                       const SourceNames& given);
+// Completes a refusal with what names given from elsewhere tell: the value of a given name
+// outside 0..255.
+void NoteGivenValue(BlockTextReading& reading, const SourceNames& given);
+
 // The message that tells the user why the text cannot be pasted, naming the first bad line.
 QString BlockTextMessage(const BlockTextReading& reading);
 

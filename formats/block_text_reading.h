@@ -56,7 +56,8 @@ struct BlockTextReading {
   int expected_height = 0;
   int first_line = 0;
   int64_t value = 0;
-  // With NameNotDefined: every name without a value that the table uses, in the text's order.
+  // With NameNotDefined and NameWithoutValue: every name without a value that the table uses,
+  // or that a #define of a name it uses uses, in the text's order.
   QStringList missing_names;
 };
 

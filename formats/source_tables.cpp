@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <QStringDecoder>
 
@@ -195,10 +196,16 @@ class BlockCollector {
     return BlockTextProblem::NotANumber;
   }
 
-  // A name that no #define gave a value before the token, or whose value was taken back.
-  bool NeverDefined(const SourceToken& token) const {
+  // The name without a value that keeps the token from having one: its own, when no #define
+  // gave it a value before the token or the value was taken back; the name its #define uses
+  // without a value; else nothing.
+  std::optional<std::string_view> MissingNameOf(const SourceToken& token) const {
     const SourceDefine* define = DefineOf(token);
-    return define == nullptr || define->undefined;
+    if (define == nullptr || define->undefined)
+      return TextOf(token);
+    if (!define->ok && !define->unknown_name.empty())
+      return define->unknown_name;
+    return std::nullopt;
   }
 
  private:
@@ -279,7 +286,8 @@ class TableReader {
       ReadLines();
     }
     BlockTextReading reading = collector_.Finish();
-    if (reading.problem == BlockTextProblem::NameNotDefined)
+    if (reading.problem == BlockTextProblem::NameNotDefined ||
+        reading.problem == BlockTextProblem::NameWithoutValue)
       reading.missing_names = MissingNames(ranges);
     return reading;
   }
@@ -391,8 +399,12 @@ class TableReader {
         const SourceToken& token = tokens_[i];
         if (token.Kind() != TokenKind::UnknownName)
           continue;
-        const QString name = QString::fromUtf8(text_.data() + token.start, token.length);
-        if (names.contains(name) || !collector_.NeverDefined(token))
+        const std::optional<std::string_view> missing = collector_.MissingNameOf(token);
+        if (!missing)
+          continue;
+        const QString name =
+            QString::fromUtf8(missing->data(), static_cast<qsizetype>(missing->size()));
+        if (names.contains(name))
           continue;
         names << name;
         if (names.size() == kMaxMissingNames)

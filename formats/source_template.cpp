@@ -329,12 +329,18 @@ SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, R
                                  const SourceNames& given) {
   SourceTextReading result;
   const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
-  if (std::optional<BlockTextReading> refused = RefuseBlockTextEarly(view, max_length)) {
+  std::optional<BlockTextReading> refused = RefuseBlockTextEarly(view, max_length);
+  if (refused && !MayBeTableOfNames(*refused, view, max_length, given)) {
     result.reading = std::move(*refused);
     return result;
   }
   SourceTokens lexed = LexSource(view, &given);
   result.reading = ReadSourceTables(view, lexed, true);
+  if (refused && result.reading.problem != BlockTextProblem::None) {
+    result.reading = std::move(*refused);
+    return result;
+  }
+  NoteGivenValue(result.reading, given);
   if (result.reading.problem == BlockTextProblem::None) {
     CellBlock codes =
         block == ReadBlock::kNeeded ? result.reading.block : std::move(result.reading.block);

@@ -23,6 +23,19 @@ void PastedTextMemory::Forget() {
   placed_.reset();
 }
 
+std::optional<LayerSpan> PastedTextMemory::LayersOfPlace(CellRect area, int first_layer,
+                                                         int layer_count, int matrix_layers) const {
+  if (!placed_ || area.left != at_.column || area.top != at_.row ||
+      area.width != placed_->Width() || area.height != placed_->Height())
+    return std::nullopt;
+  const LayerSpan pasted{first_layer_, placed_->LayerCount()};
+  const int last = pasted.first + pasted.count - 1;
+  if (pasted.first < 1 || last > matrix_layers || first_layer > last ||
+      first_layer + layer_count - 1 < pasted.first)
+    return std::nullopt;
+  return pasted;
+}
+
 std::optional<QByteArray> PastedTextMemory::TextFor(const CellBlock& block, CellRect area,
                                                     int first_layer, int layer_count) const {
   if (!placed_ || area.left != at_.column || area.top != at_.row ||

@@ -15,6 +15,13 @@ namespace kletko {
 // that place (the same cells, the same layers) gives back that text with only its numbers
 // written anew, so a level pasted from its source goes back into it with the lines of the
 // changed cells alone changed.
+// Layers from `first`, `count` of them.
+struct LayerSpan {
+  int first = 0;
+  int count = 0;
+  bool operator==(const LayerSpan&) const = default;
+};
+
 class PastedTextMemory {
  public:
   // Paste took a block: read from a text (`source`), which replaces the text remembered, or
@@ -28,6 +35,12 @@ class PastedTextMemory {
 
   // For a Copy of `area` on `layer_count` layers from `first_layer`, whose cells are `block`: the
   // remembered text with the block's codes when that is exactly where its block was written.
+  // For a Copy of `area` on `layer_count` layers from `first_layer` in a matrix of
+  // `matrix_layers`: when `area` is where the text's block was written and the layers asked
+  // hold one of those it was written to, those layers (all inside the matrix), so that the copy
+  // gives the text back whichever copy key asked.
+  std::optional<LayerSpan> LayersOfPlace(CellRect area, int first_layer, int layer_count,
+                                         int matrix_layers) const;
   std::optional<QByteArray> TextFor(const CellBlock& block, CellRect area, int first_layer,
                                     int layer_count) const;
 

@@ -2,6 +2,7 @@
 // goes back into its source with only the numbers of changed cells changed.
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "cli_fixture.h"
@@ -172,6 +173,122 @@ TEST_F(CliTextTest, IntoTextRefusesAndLeavesTheSourceUntouched) {
   EXPECT_EQ(to_output.exit_code, 2);
   EXPECT_TRUE(to_output.err.startsWith(
       "kletkograf-cli: into-text writes into SOURCE itself, so SOURCE cannot be \"-\"\nUsage:"));
+}
+
+// A level whose names come from another header: --define and --defines give them, in their
+// order, to from-text and into-text alike; into-text writes a changed cell as the name.
+const QByteArray kLevelWithoutDefines =
+    "#include \"tiles.h\"\n"
+    "const uint8_t level[2][3] = {\n"
+    "    {WALL, EMPTY, WALL},\n"
+    "    {EMPTY, DOOR, 7},\n"
+    "};\n";
+
+TEST_F(CliTextTest, NamesGivenOnTheCommandLineReadAndWriteTheText) {
+  Write("level.h", kLevelWithoutDefines);
+  Write("tiles.h", "#pragma once\n#define DOOR (WALL + 1)  // after the wall\n");
+  Write("more.rs", "pub const EMPTY: u8 = 0;\n");
+  const QByteArray cells = QByteArray::fromHex("0b000b000c07");
+  struct Case {
+    QStringList names;
+  };
+  const Case cases[] = {
+      {{"--define", "WALL=0x0B", "--define", "EMPTY=0", "--defines", "@tiles.h"}},
+      {{"--define", "WALL=11", "--defines", "@tiles.h", "--defines", "@more.rs"}},
+      // A later value of a name wins, as a later #define does.
+      {{"--define", "WALL=3", "--defines", "@more.rs", "--define", "WALL = 5 + 6", "--defines",
+        "@tiles.h"}},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Run(QStringList{"from-text", "@level.h", "@out.mtx"} + c.names);
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(Read("out.mtx"), MatrixFileBytes(3, 2, 1, cells, Zeros(51200)));
+  }
+  // The options may stand before the operands too.
+  ASSERT_EQ(Run({"from-text", "--define", "WALL=11", "--define", "EMPTY=0", "--define", "DOOR=12",
+                 "@level.h", "-"})
+                .out,
+            MatrixFileBytes(3, 2, 1, cells, Zeros(51200)));
+
+  QByteArray edited = cells;
+  edited[4] = 0x0B;  // row 1, column 1: the code WALL names
+  edited[5] = 0x00;  // row 1, column 2: the code EMPTY names
+  edited[1] = 0x09;  // row 0, column 1: a code without a name
+  Write("m.mtx", MatrixFileBytes(3, 2, 1, edited, Zeros(51200)));
+  const CliRun run = Run({"into-text", "--defines", "@tiles.h", "@m.mtx", "@level.h", "--define",
+                          "EMPTY=0", "--define", "WALL=11"});
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  QByteArray expected = kLevelWithoutDefines;
+  expected.replace("{WALL, EMPTY, WALL}", "{WALL, 9, WALL}");
+  expected.replace("{EMPTY, DOOR, 7}", "{EMPTY, WALL, EMPTY}");
+  EXPECT_EQ(Read("level.h"), expected);
+
+  // Without them the text is refused, naming the first name without a value.
+  Write("level.h", kLevelWithoutDefines);
+  const CliRun without = Run({"into-text", "@m.mtx", "@level.h", "--define", "WALL=11"});
+  EXPECT_EQ(without.exit_code, 1);
+  EXPECT_EQ(QString::fromUtf8(without.err),
+            QStringLiteral("kletkograf-cli: %1: line 3: \"EMPTY\" is not a number, and the text "
+                           "has no #define EMPTY\n")
+                .arg(Path("level.h")));
+}
+
+TEST_F(CliTextTest, BadNamesAreRefusedAndNothingIsWritten) {
+  Write("level.h", kLevelWithoutDefines);
+  Write("m.mtx", MatrixFileBytes(3, 2, 1, Zeros(6), Zeros(51200)));
+  Write("prose.txt", "Walls are eleven.\nx == 5\n");
+  QDir(dir_->path()).mkdir(QStringLiteral("folder.h"));
+  struct Case {
+    QStringList args;  // after the command's operands
+    int exit_code;
+    QString err;  // the first line
+  };
+  const Case cases[] = {
+      {{"--define"}, 2, "kletkograf-cli: the option \"--define\" needs a value"},
+      {{"--defines"}, 2, "kletkograf-cli: the option \"--defines\" needs a value"},
+      {{"--define", "WALL"}, 2, "kletkograf-cli: bad --define \"WALL\": NAME=VALUE expected"},
+      {{"--define", "1WALL=3"},
+       2,
+       "kletkograf-cli: bad --define \"1WALL=3\": NAME must be a name of C: letters, digits and "
+       "_, not a digit first"},
+      {{"--define", "WALL="}, 2, "kletkograf-cli: bad --define \"WALL=\": WALL has no value"},
+      {{"--define", "WALL=FLOOR+1"},
+       2,
+       "kletkograf-cli: bad --define \"WALL=FLOOR+1\": the value of WALL uses FLOOR, which has "
+       "no value before it"},
+      {{"--define", "WALL=1.5"},
+       2,
+       "kletkograf-cli: bad --define \"WALL=1.5\": the value of WALL is no whole number or "
+       "constant expression"},
+      {{"--defines", "@missing.h"},
+       1,
+       QStringLiteral("kletkograf-cli: %1: no such file").arg(Path("missing.h"))},
+      {{"--defines", "@folder.h"},
+       1,
+       QStringLiteral("kletkograf-cli: %1: is not a regular file").arg(Path("folder.h"))},
+      {{"--defines", "@prose.txt"},
+       1,
+       QStringLiteral("kletkograf-cli: %1: gives no names: no #define NAME VALUE, const NAME = "
+                      "VALUE, NAME = VALUE or NAME equ VALUE line with a value")
+           .arg(Path("prose.txt"))},
+  };
+  for (const Case& c : cases) {
+    for (const QStringList& command : {QStringList{"from-text", "@level.h", "@out.mtx"},
+                                       QStringList{"into-text", "@m.mtx", "@level.h"}}) {
+      const CliRun run = Run(command + c.args);
+      const QString what = (command + c.args).join(' ');
+      EXPECT_EQ(run.exit_code, c.exit_code) << what.toStdString();
+      EXPECT_EQ(QString::fromUtf8(run.err).section(QLatin1Char('\n'), 0, 0), c.err)
+          << what.toStdString();
+      EXPECT_EQ(run.err.contains("\nUsage:\n"), c.exit_code == 2) << what.toStdString();
+      EXPECT_FALSE(Exists("out.mtx"));
+      EXPECT_EQ(Read("level.h"), kLevelWithoutDefines);
+    }
+  }
+  // Commands of matrix files take no names.
+  const CliRun png = Run({"png", "@m.mtx", "@m.png", "--define", "WALL=1"});
+  EXPECT_EQ(png.exit_code, 2);
+  EXPECT_TRUE(png.err.startsWith("kletkograf-cli: \"png\" does not take the option \"--define\""));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "block_clipboard.h"
 #include "cell_editing.h"
 #include "code_find.h"
 #include "document.h"
@@ -110,10 +111,16 @@ class FormMain : public QMainWindow {
   void ShowSelectionState();
 
   // Block commands and the outcome of the block gestures.
+  // Copy of the layers asked; of the place a text was pasted to, of the layers it went to.
   void Copy(int first_layer, int layer_count);
+  void CopyLayers(int first_layer, int layer_count);
   void Cut();
   void Paste();
   void PasteInPlace();
+  // The clipboard read as a block for Paste; nothing when the user cancelled the window of names.
+  std::optional<ClipboardBlock> ReadPastedBlock();
+  // Asks the values of names a pasted text uses without one; false when cancelled.
+  bool AskNameValues(const QStringList& names);
   void DeleteSelection();
   void RecordPatches(std::vector<CellPatch> patches);
   // A block of Paste was written at `at` from `first_layer`: the pasted text remembers the place,
@@ -195,6 +202,9 @@ class FormMain : public QMainWindow {
   bool layers_beneath_ = false;
   QString readout_;
   PastedTextMemory pasted_text_;
+  // Values of names that pasted texts take from elsewhere, given in the window of names: kept
+  // until the program ends and used by every paste.
+  SourceNames given_names_;
   QString placement_note_;
   quint64 shown_block_changes_ = 0;
 

@@ -12,6 +12,7 @@
 #include "block_operations.h"
 #include "color_table.h"
 #include "form_main.h"
+#include "form_names.h"
 #include "patch_step.h"
 #include "selection_outline.h"
 #include "surface_view.h"
@@ -60,8 +61,21 @@ void FormMain::PaintBlockOverlay() {
     PaintSelectionOutline(surface, document_.Geometry(), *overlay.selection);
 }
 
-// The place where a pasted text's block was written gives back that text, its numbers anew.
+// The place where a pasted text's block was written gives back that text, its numbers anew,
+// whichever of its layers the copy asked for: the text's own layers are copied.
 void FormMain::Copy(int first_layer, int layer_count) {
+  const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
+  if (!selection)
+    return;
+  if (const std::optional<LayerSpan> pasted = pasted_text_.LayersOfPlace(
+          *selection, first_layer, layer_count, document_.Geometry().LayerCount())) {
+    first_layer = pasted->first;
+    layer_count = pasted->count;
+  }
+  CopyLayers(first_layer, layer_count);
+}
+
+void FormMain::CopyLayers(int first_layer, int layer_count) {
   const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
   if (!selection)
     return;
@@ -91,8 +105,9 @@ void FormMain::ForgetPastedText() {
 // document, as Cut always has.
 void FormMain::Cut() {
   if (const std::optional<CellRect> selection = gestures_.Blocks().Selection()) {
+    // What is cleared is what is copied: the current layer alone.
     const int layer = document_.Geometry().CurrentLayer();
-    Copy(layer, 1);
+    CopyLayers(layer, 1);
     if (std::optional<CellPatch> patch = FillRectangle(document_, layer, *selection, 0))
       RecordPatches({std::move(*patch)});
   }
@@ -103,7 +118,10 @@ void FormMain::Cut() {
 // changes its cells; a table that cannot be a block is reported and nothing changes; anything
 // else only marks the document, as Paste always has.
 void FormMain::Paste() {
-  ClipboardBlock read = ReadClipboardBlock(QGuiApplication::clipboard()->mimeData());
+  std::optional<ClipboardBlock> pasted = ReadPastedBlock();
+  if (!pasted)
+    return;
+  ClipboardBlock& read = *pasted;
   if (!read.error.isEmpty()) {
     dialogs_->ShowError(read.error);
     return;
@@ -118,8 +136,12 @@ void FormMain::Paste() {
   ShowSelectionState();
 }
 
+// A block written where it changes no cell marks nothing and adds no step.
 void FormMain::PasteInPlace() {
-  ClipboardBlock read = ReadClipboardBlock(QGuiApplication::clipboard()->mimeData());
+  std::optional<ClipboardBlock> pasted = ReadPastedBlock();
+  if (!pasted)
+    return;
+  ClipboardBlock& read = *pasted;
   if (!read.error.isEmpty()) {
     dialogs_->ShowError(read.error);
     return;
@@ -136,11 +158,51 @@ void FormMain::PasteInPlace() {
     at = *source;  // a place outside this matrix, copied from a larger one, is no place here
   const int layer = geometry.CurrentLayer();
   std::vector<CellPatch> patches = PlaceBlock(document_, *read.block, at, layer);
-  if (!patches.empty())
+  const bool changed = !patches.empty();
+  if (changed)
     RecordPatches(std::move(patches));
   pasted_text_.Pasted(std::move(read.source));
   NotePlacement(*read.block, at, layer);
-  MarkModified();
+  if (changed)
+    MarkModified();
+}
+
+std::optional<ClipboardBlock> FormMain::ReadPastedBlock() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ClipboardBlock read = ReadClipboardBlock(data, given_names_);
+  if (read.missing_names.isEmpty())
+    return read;
+  // The window of names runs an event loop, in which the clipboard may change: the text that
+  // was pasted is kept and read again.
+  QMimeData text;
+  const QString plain_text = QStringLiteral("text/plain");
+  if (data->hasFormat(plain_text))
+    text.setData(plain_text, data->data(plain_text));
+  else
+    text.setText(data->text());
+  // Each round gives values to names that had none, so it ends; names that have a value and are
+  // still wanted (a #define of the text that gives none) leave the refusal to be shown.
+  for (;;) {
+    QStringList asked;
+    for (const QString& name : read.missing_names) {
+      if (!given_names_.ValueOf(name.toStdString()))
+        asked << name;
+    }
+    if (asked.isEmpty())
+      return read;
+    if (!AskNameValues(asked))
+      return std::nullopt;
+    read = ReadClipboardBlock(&text, given_names_);
+  }
+}
+
+bool FormMain::AskNameValues(const QStringList& names) {
+  FormNames window(names, given_names_, *dialogs_, this);
+  if (window.exec() != QDialog::Accepted)
+    return false;
+  for (const auto& [name, value] : window.Values().All())
+    given_names_.Set(name, value);
+  return true;
 }
 
 void FormMain::DeleteSelection() {

@@ -16,6 +16,7 @@ std::unique_ptr<QObject> MakeGestureTests();
 std::unique_ptr<QObject> MakeBlockTests();
 std::unique_ptr<QObject> MakeDragLayerTests();
 std::unique_ptr<QObject> MakeSourceRoundTripTests();
+std::unique_ptr<QObject> MakePastedNamesTests();
 std::unique_ptr<QObject> MakeOverviewTests();
 std::unique_ptr<QObject> MakeLayersBeneathTests();
 std::unique_ptr<QObject> MakeCodeCountsTests();

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "block_clipboard.h"
 #include "main_window_fixture.h"
 #include "main_window_tests.h"
 
@@ -119,9 +120,11 @@ class SourceRoundTripTests : public QObject {
     QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(
         QStringLiteral("application/x-kletkograf-block")));
 
-    // Every other place, or other layers, gives the copy form.
+    // Copy of all layers of the place gives the text too, its one layer.
     Key(f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(ClipboardText(), QByteArray(" 1, 15, 3,\n 4, 26, 6,\n\n 0, 0, 0,\n 0, 0, 0,\n"));
+    QCOMPARE(ClipboardText(), edited);
+
+    // Every other place, or other layers, gives the copy form.
     Select(f, {1, 1}, {2, 2});
     Key(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), QByteArray(" 1, 15,\n 4, 26,\n"));
@@ -166,6 +169,115 @@ class SourceRoundTripTests : public QObject {
     QByteArray edited = text;
     edited.replace("[0, 0],", "[9, 0],");
     QCOMPARE(ClipboardText(), edited);
+  }
+
+  // A text of two layers pasted into a level of three goes back by either copy key, from either
+  // of its layers; a layer it was not pasted to gives the copy form. The block on the clipboard
+  // is the text's own, two layers.
+  void aTextOfTwoLayersInALevelOfThreeGoesBackByBothCopyKeys() {
+    const QByteArray text =
+        "ground = [\n    [1, 1],\n    [1, 2],\n]\n\nthings = [\n    [0, 7],\n    [0, 0],\n]\n";
+    struct Case {
+      const char* what;
+      int paste_layer;  // the current layer when pasting
+      bool in_place;    // Ctrl+Shift+V, else Ctrl+V and a click
+      int copy_layer;   // the current layer when copying
+      bool all_layers;  // Ctrl+Shift+C, else Ctrl+C
+      bool text_back;
+    };
+    const Case cases[] = {
+        {"in place, Ctrl+C on its first layer", 1, true, 1, false, true},
+        {"in place, Ctrl+C on its second layer", 1, true, 2, false, true},
+        {"in place, Ctrl+Shift+C", 1, true, 3, true, true},
+        {"in place, Ctrl+C on the third layer", 1, true, 3, false, false},
+        {"floated and clicked, Ctrl+C", 1, false, 2, false, true},
+        {"floated and clicked, Ctrl+Shift+C", 1, false, 1, true, true},
+        {"on layers 2 and 3, Ctrl+Shift+C", 2, true, 1, true, true},
+        {"on layers 2 and 3, Ctrl+C on layer 3", 2, true, 3, false, true},
+        {"on layers 2 and 3, Ctrl+C on layer 1", 2, true, 1, false, false},
+        // Pasted on the last layer, its second layer falls outside the matrix: no text comes back.
+        {"on layer 3, Ctrl+Shift+C", 3, true, 3, true, false},
+    };
+    for (const Case& c : cases) {
+      MainWindowFixture f;
+      SetUpMatrix(f);
+      f.document.Geometry().SetLayerCount(3);
+      f.document.Geometry().SetCurrentLayer(c.paste_layer);
+      PasteText(text);
+      Select(f, {1, 1}, {1, 1});
+      if (c.in_place) {
+        Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+      } else {
+        Hover(f, {1, 1});
+        Key(f, Qt::Key_V, Qt::ControlModifier);
+        Click(f, {1, 1});
+        FieldKey(f, Qt::Key_Escape);
+      }
+      QVERIFY2(f.document.Cells().At(3, 3, c.paste_layer) == 2, c.what);
+      f.document.Geometry().SetCurrentLayer(c.copy_layer);
+      Select(f, {1, 1}, {2, 2});
+      Key(f, Qt::Key_C,
+          c.all_layers ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+      const QMimeData* copied = QApplication::clipboard()->mimeData();
+      if (c.text_back) {
+        QVERIFY2(ClipboardText() == text, c.what);
+        const std::optional<CellBlock> block =
+            DecodeBlock(copied->data(QStringLiteral("application/x-kletkograf-block")));
+        QVERIFY2(block && block->LayerCount() == 2 && block->At(1, 0, 1) == 7, c.what);
+      } else {
+        QVERIFY2(ClipboardText() != text, c.what);
+      }
+    }
+
+    // Cut copies what it clears, the current layer alone: the copy form of that layer.
+    MainWindowFixture f;
+    SetUpMatrix(f);
+    f.document.Geometry().SetLayerCount(3);
+    PasteText(text);
+    Select(f, {1, 1}, {1, 1});
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    Select(f, {1, 1}, {2, 2});
+    Key(f, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QByteArray(" 1, 1,\n 1, 2,\n"));
+    QCOMPARE(f.document.Cells().At(3, 3, 1), 0);
+    QCOMPARE(f.document.Cells().At(3, 2, 2), 7);
+  }
+
+  // A paste in place that changes no cell marks nothing and adds no step, as Ctrl+V and a click
+  // that changes none; one that changes a cell marks the document and adds one step.
+  void aPasteInPlaceThatChangesNoCellMarksNothing() {
+    MainWindowFixture f;
+    SetUpMatrix(f);
+    f.document.SetCell(2, 2, 1, 5);
+    f.document.SetModified(false);
+    const QString caption = f.window->windowTitle();
+    const int steps = f.window->UndoHistory().Count();
+    PasteText("5, 0\n0, 0\n");
+    Select(f, {1, 1}, {1, 1});
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!f.document.Modified());
+    QCOMPARE(f.window->windowTitle(), caption);
+    QCOMPARE(f.window->UndoHistory().Count(), steps);
+    QVERIFY(!f.window->UndoHistory().CanUndo() || steps > 0);
+
+    // The same block floated and clicked down changes nothing either.
+    Hover(f, {1, 1});
+    Key(f, Qt::Key_V, Qt::ControlModifier);
+    Click(f, {1, 1});
+    FieldKey(f, Qt::Key_Escape);
+    QVERIFY(!f.document.Modified());
+    QCOMPARE(f.window->UndoHistory().Count(), steps);
+
+    // A block that changes a cell marks the document, one step.
+    PasteText("5, 6\n");
+    Select(f, {1, 1}, {1, 1});
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.document.Cells().At(3, 2, 1), 6);
+    QVERIFY(f.document.Modified());
+    QCOMPARE(f.window->UndoHistory().Count(), steps + 1);
+    Key(f, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.document.Cells().At(3, 2, 1), 0);
+    QVERIFY(!f.document.Modified());
   }
 
   // A block placed partly outside the matrix writes the part inside and says how much.
