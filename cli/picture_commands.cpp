@@ -16,6 +16,17 @@
 #include "tmx_writer.h"
 
 namespace kletko::cli {
+using interop::BuildTmxMap;
+using interop::CharacterXmlCannotHold;
+using interop::PaintLayerPicture;
+using interop::PaintSymbolSheet;
+using interop::ParseTmxMap;
+using interop::PictureFits;
+using interop::SymbolSheetPath;
+using interop::TmxMap;
+using interop::TmxRead;
+using interop::ValueForMessage;
+using interop::WritePng;
 namespace {
 
 constexpr int kDefaultPngCell = 8;

@@ -16,6 +16,7 @@
 #include "text_commands.h"
 
 namespace kletko::cli {
+using interop::ValueForMessage;
 namespace {
 
 // The operands of a command: the dimensions (for commands that take them), the paths and the

@@ -13,6 +13,7 @@
 #include "source_template.h"
 
 namespace kletko::cli {
+using interop::ValueForMessage;
 namespace {
 
 // A source text is read whole; a level of three layers of a million cells in C takes about

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // What a TMX map gives the matrix: its size and the codes of its first tile layers.
 struct TmxMap {
@@ -41,4 +41,4 @@ struct TmxRead {
 // reader, which sees all the rest and reads the map to the same result (MapXmlStream).
 TmxRead ParseTmxMap(QIODevice& device);
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

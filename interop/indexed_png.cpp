@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 constexpr int kPaletteColorType = 3;
@@ -216,4 +216,4 @@ bool WriteIndexedPng(QIODevice& out, const QImage& picture) {
          WriteChunk(out, "IEND", nullptr, 0);
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

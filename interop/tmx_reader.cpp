@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "capacity.h"
-#include "cli_dimensions.h"
-#include "cli_texts.h"
+#include "map_texts.h"
 #include "map_xml_stream.h"
 #include "message_value.h"
 #include "tmx_layer_data.h"
+#include "whole_count.h"
 #include "xml_markup_scan.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 using Problem = std::optional<QString>;
@@ -377,8 +377,8 @@ TmxRead ParseTmxMap(QIODevice& device) {
   if (Problem problem = MarkupProblem(scan))
     return {*problem, {}};
   if (!device.seek(start))
-    return {Text(texts::kCannotRead), {}};
+    return {Text(texts::kMapCannotRead), {}};
   return TmxParser(device, scan).Parse();
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

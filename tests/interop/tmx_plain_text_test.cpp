@@ -9,7 +9,7 @@
 #include "tmx_reader.h"
 #include "xml_markup_scan.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 MarkupScan Scan(const QByteArray& bytes) {
@@ -223,4 +223,4 @@ TEST(TmxPlainText, LongLayersReadAsQtsReaderReadsTheWholeMap) {
 }
 
 }  // namespace
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -7,7 +7,7 @@
 #include "indexed_png.h"
 #include "layer_stamping.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 constexpr qint64 kMaxPictureSide = 16384;
@@ -62,4 +62,4 @@ bool WritePng(QIODevice& out, const QImage& image) {
   return writer.write(image);
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

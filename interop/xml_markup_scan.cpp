@@ -8,7 +8,7 @@
 
 #include "xml_doctype_scan.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 constexpr qint64 kChunkBytes = 64 * 1024;
@@ -476,4 +476,4 @@ MarkupScan ScanXmlMarkup(QIODevice& device) {
   return scan;
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

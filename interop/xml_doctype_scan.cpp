@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 bool IsBlank(char c) {
@@ -78,4 +78,4 @@ DoctypeScanner::Verdict DoctypeScanner::Literal(char quote) {
   return Verdict::More;
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // Follows a document type declaration from after "<!DOCTYPE" to its ">". It may only name the
 // root element and an external DTD: <!DOCTYPE NAME>, <!DOCTYPE NAME SYSTEM "URI"> or
@@ -29,4 +29,4 @@ class DoctypeScanner {
   int word_length_ = 0;
 };
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -1,6 +1,6 @@
 #include "message_value.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 bool IsControl(QChar c) {
@@ -27,4 +27,4 @@ QString ValueForMessage(QStringView value) {
   return shown;
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

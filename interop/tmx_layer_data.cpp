@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <algorithm>
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 constexpr qsizetype kBytesPerTile = 4;
@@ -164,4 +164,4 @@ LayerDataResult DecodeLayerData(const TmxLayerData& data, qsizetype cell_count,
   return base64 ? DecodeBase64(data, cell_count, gids) : DecodeCsv(data.text, cell_count, gids);
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -5,7 +5,7 @@
 
 #include "document.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // Whether a picture of columns x rows cells, each cell_pixels square, may be drawn: at most
 // 16 384 pixels on a side and 512 MB of 32-bit pixels. Asked before anything is allocated.
@@ -26,4 +26,4 @@ QImage PaintSymbolSheet(const SymbolTable& symbols, int cell_pixels);
 // that its colours need. Returns whether all was written.
 bool WritePng(QIODevice& out, const QImage& image);
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

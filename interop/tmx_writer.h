@@ -7,7 +7,7 @@
 
 #include "document.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // The tileset picture that goes beside a map: level.tmx -> level-symbols.png in the same folder.
 QString SymbolSheetPath(const QString& map_path);
@@ -23,4 +23,4 @@ std::optional<char32_t> CharacterXmlCannotHold(QStringView text);
 // (16 columns). A code with a label carries it as the tile property "label".
 QByteArray BuildTmxMap(const Document& document, int tile_pixels, const QString& sheet_name);
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -7,7 +7,7 @@
 #include <QBuffer>
 #include <random>
 
-namespace kletko::cli::testing {
+namespace kletko::interop::testing {
 namespace {
 
 QImage RandomPicture(int width, int height, int colors, std::mt19937& random) {
@@ -105,4 +105,4 @@ TEST(IndexedPng, RefusesWhatItCannotWrite) {
 }
 
 }  // namespace
-}  // namespace kletko::cli::testing
+}  // namespace kletko::interop::testing

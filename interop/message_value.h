@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // Values from the input quoted in a message are cut to this many characters.
 inline constexpr int kMaxQuotedCharacters = 80;
@@ -14,4 +14,4 @@ inline constexpr int kMaxQuotedCharacters = 80;
 // halves of surrogate pairs shown as U+FFFD. Never cuts a character in two.
 QString ValueForMessage(QStringView value);
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

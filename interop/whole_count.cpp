@@ -1,6 +1,6 @@
-#include "cli_dimensions.h"
+#include "whole_count.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 std::optional<int> ParseCount(const QString& text, int maximum) {
   if (text.isEmpty())
@@ -19,4 +19,4 @@ std::optional<int> ParseCount(const QString& text, int maximum) {
   return value;
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -3,7 +3,7 @@
 #include <QIODevice>
 #include <QImage>
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // Encodes a picture of colour indices (QImage::Format_Indexed8 with 1 to 256 colours, every
 // pixel an index of its colour table) as a PNG of the fewest bits a pixel that its colour table
@@ -13,4 +13,4 @@ namespace kletko::cli {
 // nothing is written for a picture that does not fit.
 bool WriteIndexedPng(QIODevice& out, const QImage& picture);
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

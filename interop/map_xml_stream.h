@@ -7,7 +7,7 @@
 
 #include "xml_markup_scan.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // A map's bytes for the XML reader without the plain texts that the markup scan found: at the
 // first byte of one the device has nothing more to give, until the text is taken (TakePlainText),
@@ -65,4 +65,4 @@ class MapXmlStream {
   QString piece_;
 };
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

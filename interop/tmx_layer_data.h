@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // The text of one layer's <data> element and how it is encoded.
 struct TmxLayerData {
@@ -63,4 +63,4 @@ class CsvTileReader {
 LayerDataResult DecodeLayerData(const TmxLayerData& data, qsizetype cell_count,
                                 QList<quint32>& gids);
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 namespace {
 
@@ -93,4 +93,4 @@ void MapXmlStream::SkipCurrentElement() {
   }
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -4,7 +4,7 @@
 
 #include "label_codec.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 constexpr int kSheetColumns = 16;
@@ -150,4 +150,4 @@ QByteArray BuildTmxMap(const Document& document, int tile_pixels, const QString&
   return map;
 }
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -4,7 +4,7 @@
 #include <QIODevice>
 #include <QList>
 
-namespace kletko::cli {
+namespace kletko::interop {
 
 // Limits of the markup that a map may hold. Qt's XML reader takes time that grows with the
 // square of an element's attributes (it compares each with all before it), of the namespace
@@ -66,4 +66,4 @@ struct MarkupScan {
 // plain texts of the <data> elements, which hold a map's tiles.
 MarkupScan ScanXmlMarkup(QIODevice& device);
 
-}  // namespace kletko::cli
+}  // namespace kletko::interop
