@@ -44,6 +44,22 @@ QImage PaintLayerPicture(const Document& document, int layer, int cell_pixels) {
   return picture;
 }
 
+QImage PaintAllLayersPicture(const Document& document, int cell_pixels) {
+  const MatrixGeometry& geometry = document.Geometry();
+  const QSize cells(geometry.Width(), geometry.Height());
+  const int layers = geometry.LayerCount();
+  QImage picture = IndexedPicture(QSize(cells.width(), cells.height() * layers) * cell_pixels);
+  LayerStamper stamper(FieldCellDrawing(document.Symbols()), cell_pixels, QImage::Format_Indexed8);
+  for (int layer = 1; layer <= layers; ++layer) {
+    const QPoint at(0, (layer - 1) * cells.height() * cell_pixels);
+    if (picture.isNull() ||
+        !stamper.Draw(document.Cells(), layer, cells,
+                      CellRect{1, 1, cells.width(), cells.height()}, picture, at))
+      return {};
+  }
+  return picture;
+}
+
 QImage PaintSymbolSheet(const SymbolTable& symbols, int cell_pixels) {
   QImage sheet = IndexedPicture(QSize(kSheetColumns, kCodeCount / kSheetColumns) * cell_pixels);
   LayerStamper stamper(FieldCellDrawing(symbols), cell_pixels, QImage::Format_Indexed8);

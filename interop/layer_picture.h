@@ -17,6 +17,9 @@ bool PictureFits(qint64 columns, qint64 rows, int cell_pixels);
 // there is no memory for it.
 QImage PaintLayerPicture(const Document& document, int layer, int cell_pixels);
 
+// Every layer of the matrix as PaintLayerPicture draws it, one below the other, layer 1 on top.
+QImage PaintAllLayersPicture(const Document& document, int cell_pixels);
+
 // The 256 symbols as tiles of a tileset, 16 a row, code c in column c % 16 and row c / 16: each
 // the code's cell as the field draws it with nothing but background around it, so that a tile
 // holds nothing of the tiles beside it.

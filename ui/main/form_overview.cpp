@@ -77,6 +77,11 @@ void FormOverview::SetLayersBeneath(bool shown) {
   Follow();
 }
 
+void FormOverview::SetCodeNumbers(bool shown) {
+  picture_.SetCodeNumbers(shown);
+  Follow();
+}
+
 QRect FormOverview::CurrentOutline() const {
   const MatrixGeometry& geometry = document_.Geometry();
   const CellRect view{geometry.FirstColumn(), geometry.FirstRow(), geometry.ViewWidth(),

@@ -27,12 +27,19 @@ enum class MainCommand {
   Overview,
   LayersBeneath,
   CodeCounts,
+  CodeNumbers,
+  NewMatrix,
+  Import,
+  Export,
+  WriteIntoSource,
   SymbolEditor,
   ClearAllSymbols,
   LoadSymbols,
   SaveSymbols,
+  LoadShapesOnly,
   Help,
   About,
+  AddedFeatures,
 };
 
 }  // namespace kletko

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "document.h"
+#include "drawing_surface.h"
+
+namespace kletko {
+
+// The colour of each code in the numbers view: one fixed table of 256 colours, the same in the
+// field and in the overview. Code 0 is the cell's black.
+QRgb CodeNumberColour(uint8_t code);
+
+// Whether the numbers view shows a code's number in its cells: the code is not 0 (the empty
+// cell of every new matrix) and its symbol has no shapes to draw.
+bool ShowsCodeNumber(const SymbolTable& symbols, uint8_t code);
+
+// Whether any cell inside the matrix's dimensions holds a code that ShowsCodeNumber.
+bool HoldsCodesWithoutShapes(const Document& document);
+
+// The numbers view over a painted field: every visible cell whose code ShowsCodeNumber is drawn
+// anew in the code's colour with its number in the middle, then its grid lines. The cells are
+// drawn once a code and cell size and copied where they stand.
+class CodeNumbersPainter {
+ public:
+  void Paint(const Document& document, DrawingSurface& field);
+
+ private:
+  struct NumberedCells {
+    QSize size;
+    std::array<QImage, kCodeCount> cells;
+  };
+  const QImage& NumberedCell(uint8_t code, QSize size, QImage::Format format);
+
+  std::vector<NumberedCells> sizes_;
+};
+
+}  // namespace kletko
