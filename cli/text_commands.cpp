@@ -82,8 +82,9 @@ QString TextReason(const BlockTextReading& r) {
   return {};
 }
 
-// Reads a source text file and its table(s), or the reason why not. The file is mapped into
-// memory rather than copied where it can be; `file` must stay open while `read` is used.
+// Reads a source text file and its table(s), or the reason why not. The file is read whole
+// into memory, never mapped: into-text writes the same file, in place where its folder cannot
+// be written, and a mapping of a file being rewritten reads torn or vanished pages.
 CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block) {
   const QString path = file.fileName();
   if (CliOutcome failure = OpenInputFile(file))
@@ -92,9 +93,7 @@ CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block) {
   if (size > kMaxSourceBytes)
     return Failure(path, QString::fromUtf8(texts::kTextTooLarge));
   QByteArray text;
-  if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
-    text = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
-  else if (!ReadExactly(file, size, text))
+  if (!ReadExactly(file, size, text))
     return Failure(path, QString::fromUtf8(texts::kCannotRead));
   read = ReadSourceText(text, kMaxSourceBytes, block);
   if (read.reading.problem != BlockTextProblem::None)

@@ -88,7 +88,7 @@ std::unique_ptr<QMimeData> MakeBlockMimeData(const CellBlock& block, const QByte
   return data;
 }
 
-ClipboardBlock ReadClipboardBlock(const QMimeData* data) {
+ClipboardBlock ReadClipboardBlock(const QMimeData* data, const SourceNames& given) {
   if (data == nullptr)
     return {};
   const QString block_type = QString::fromLatin1(kBlockMimeType);
@@ -101,19 +101,20 @@ ClipboardBlock ReadClipboardBlock(const QMimeData* data) {
   const QString plain_text = QStringLiteral("text/plain");
   SourceTextReading read;
   if (data->hasFormat(plain_text)) {
-    read = ReadSourceText(data->data(plain_text), kMaxBlockTextLength);
+    read = ReadSourceText(data->data(plain_text), kMaxBlockTextLength, ReadBlock::kNeeded, given);
   } else if (data->hasText()) {
     const QString text = data->text();
     const QByteArray utf8 = text.toUtf8();
     read = ReadSourceText(utf8, text.size() <= kMaxBlockTextLength
                                     ? std::max<qsizetype>(kMaxBlockTextLength, utf8.size())
-                                    : kMaxBlockTextLength);
+                                    : kMaxBlockTextLength,
+                          ReadBlock::kNeeded, given);
   } else {
     return {};
   }
   if (read.reading.problem == BlockTextProblem::None)
     return {std::move(read.reading.block), {}, std::move(read.source)};
-  return {std::nullopt, BlockTextMessage(read.reading), {}};
+  return {std::nullopt, BlockTextMessage(read.reading), {}, read.reading.missing_names};
 }
 
 }  // namespace kletko

@@ -37,7 +37,10 @@ struct ClipboardBlock {
   std::optional<CellBlock> block;
   QString error;
   std::shared_ptr<const SourceTemplate> source;
+  // When the text was refused for names without a value: those names, to ask the user for.
+  QStringList missing_names;
 };
-ClipboardBlock ReadClipboardBlock(const QMimeData* data);
+// `given` are values of names that a text takes from elsewhere.
+ClipboardBlock ReadClipboardBlock(const QMimeData* data, const SourceNames& given = SourceNames());
 
 }  // namespace kletko

@@ -53,10 +53,10 @@ std::optional<BlockTextReading> FirstForeignDigit(std::string_view text) {
   return std::nullopt;
 }
 
-BlockTextReading ReadText(std::string_view text, qsizetype max_length) {
+BlockTextReading ReadText(std::string_view text, qsizetype max_length, const SourceNames& given) {
   if (std::optional<BlockTextReading> refused = RefuseBlockTextEarly(text, max_length))
     return std::move(*refused);
-  SourceTokens lexed = LexSource(text);
+  SourceTokens lexed = LexSource(text, &given);
   return ReadSourceTables(text, lexed, false);
 }
 
@@ -156,18 +156,19 @@ std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text, qsiz
   return std::nullopt;
 }
 
-BlockTextReading ReadBlockText(QStringView text) {
+BlockTextReading ReadBlockText(QStringView text, const SourceNames& given) {
   const QByteArray utf8 = text.toUtf8();
   // The limit counts characters here, as the text came.
   const qsizetype limit = text.size() <= kMaxBlockTextLength
                               ? std::max<qsizetype>(kMaxBlockTextLength, utf8.size())
                               : kMaxBlockTextLength;
-  return ReadText(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), limit);
+  return ReadText(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), limit,
+                  given);
 }
 
-BlockTextReading ReadBlockText(QByteArrayView utf8) {
+BlockTextReading ReadBlockText(QByteArrayView utf8, const SourceNames& given) {
   return ReadText(std::string_view(utf8.data(), static_cast<size_t>(utf8.size())),
-                  kMaxBlockTextLength);
+                  kMaxBlockTextLength, given);
 }
 
 QString BlockTextMessage(const BlockTextReading& reading) {

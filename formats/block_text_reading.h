@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "cell_block.h"
@@ -51,6 +52,8 @@ struct BlockTextReading {
   int expected_height = 0;
   int first_line = 0;
   int64_t value = 0;
+  // With NameNotDefined: every name without a value that the table uses, in the text's order.
+  QStringList missing_names;
 };
 
 }  // namespace kletko

@@ -1,9 +1,11 @@
 #include "file_io.h"
 
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -70,6 +72,45 @@ WriteResult Failure(WriteError error) {
   return {error};
 }
 
+bool WriteAllAt(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = pwrite(fd, bytes.constData() + done,
+                                   static_cast<size_t>(bytes.size() - done), done);
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return false;
+    done += written;
+  }
+  return true;
+}
+
+// Written in place only once the whole new content is in memory: a body that fails, or a
+// process killed while it runs, leaves the old file whole. The new bytes go over the old ones
+// from the first, and only then is the file cut to its new length, so it is never empty
+// meanwhile. QSaveFile's own fallback would truncate the file first.
+WriteResult WriteInPlace(const QString& path, const WriteBody& body) {
+  QBuffer content;
+  content.open(QIODevice::WriteOnly);
+  if (!body(content))
+    return Failure(WriteError::Failed);
+  const QByteArray& bytes = content.data();
+  const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return Failure(WriteError::Failed);
+  struct stat info {};
+  WriteError error = WriteError::None;
+  if (fstat(fd, &info) != 0)
+    error = WriteError::Failed;
+  else if (!S_ISREG(info.st_mode))
+    error = WriteError::NotRegularFile;
+  else if (!WriteAllAt(fd, bytes) || ftruncate(fd, bytes.size()) != 0 || fsync(fd) != 0)
+    error = WriteError::Failed;
+  close(fd);
+  return Failure(error);
+}
+
 }  // namespace
 
 WriteResult WriteFileSafely(const QString& path, const WriteBody& body) {
@@ -83,8 +124,9 @@ WriteResult WriteFileSafely(const QString& path, const WriteBody& body,
   const Target before = InspectTarget(path);
   if (before.refusal != WriteError::None)
     return Failure(before.refusal);
+  if (NeedsDirectWrite(before))
+    return WriteInPlace(before.final_path, body);
   QSaveFile file(path);
-  file.setDirectWriteFallback(NeedsDirectWrite(before));
   if (!file.open(QIODevice::WriteOnly))
     return Failure(WriteError::Failed);
   // The last buffered bytes are written by an explicit flush: commit() flushes them too, but

@@ -32,7 +32,9 @@ struct WriteResult {
 // - A replaced file keeps its permission bits (set-id and sticky bits included) and, where
 //   the system allows, its owner and group.
 // - A writable file in a folder that cannot be written is written in place, the one case
-//   where the save is not atomic.
+//   where the save is not atomic: the new content is made in memory first, so a failing body
+//   leaves the old file whole, and it is written over the old bytes before the file is cut to
+//   its length, so the file is never emptied on the way.
 // - After the rename the folder is synced, so the new name survives a power cut.
 using WriteBody = std::function<bool(QIODevice& out)>;
 WriteResult WriteFileSafely(const QString& path, const WriteBody& body);

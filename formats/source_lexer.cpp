@@ -251,7 +251,13 @@ void Lexer::Name() {
   const std::string_view name(start, static_cast<size_t>(q - start));
   const int index = DefineIndex(name);
   if (index < 0) {
-    Emit(TokenKind::UnknownName, start, q, 0);
+    const std::optional<int64_t> given = GivenValue(name);
+    if (!given)
+      Emit(TokenKind::UnknownName, start, q, 0);
+    else if (*given < 0 || *given > 255)
+      Emit(TokenKind::BigName, start, q, 0);
+    else
+      Emit(TokenKind::Name, start, q, static_cast<uint8_t>(*given));
   } else {
     const SourceDefine& define = out_.defines[static_cast<size_t>(index)];
     if (!define.ok)
@@ -262,6 +268,12 @@ void Lexer::Name() {
       Emit(TokenKind::Name, start, q, static_cast<uint8_t>(define.value));
   }
   p_ = q;
+}
+
+std::optional<int64_t> Lexer::GivenValue(std::string_view name) const {
+  if (given_ == nullptr || given_->IsEmpty())
+    return std::nullopt;
+  return given_->ValueOf(name);
 }
 
 // The define that gives `name` its value now, or -1. The last name asked for is kept, as a
@@ -303,8 +315,8 @@ void Lexer::Minus() {
 
 }  // namespace lexing
 
-SourceTokens LexSource(std::string_view text) {
-  return lexing::Lexer(text).Run();
+SourceTokens LexSource(std::string_view text, const SourceNames* given) {
+  return lexing::Lexer(text, given).Run();
 }
 int LineAt(std::string_view text, uint32_t offset) {
   int line = 1;

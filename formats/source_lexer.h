@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "source_names.h"
+
 namespace kletko {
 
 // What a piece of program source is, as far as finding a table of numbers in it goes.
@@ -74,7 +76,8 @@ struct SourceTokens {
 // - every line break is a Line token, except a blank line right after another one;
 // - a UTF-8 byte order mark at the start is skipped.
 // Offsets are those of `text`; the text must outlive the names in `defines`.
-SourceTokens LexSource(std::string_view text);
+// `given` (when not null) are values of names defined before the text.
+SourceTokens LexSource(std::string_view text, const SourceNames* given = nullptr);
 
 // The line of an offset of the text, counted from 1 (CR LF, LF and CR each end a line).
 int LineAt(std::string_view text, uint32_t offset);

@@ -130,7 +130,9 @@ void Lexer::Define(const char* q) {
       EvaluateDefine(value_text, [this](std::string_view other) -> std::optional<int64_t> {
         // `other` lies in a copy of the line: it is looked up without the cache.
         const auto found = by_name_.find(other);
-        if (found == by_name_.end() || !out_.defines[static_cast<size_t>(found->second)].ok)
+        if (found == by_name_.end())
+          return GivenValue(other);
+        if (!out_.defines[static_cast<size_t>(found->second)].ok)
           return std::nullopt;
         return out_.defines[static_cast<size_t>(found->second)].value;
       });

@@ -5,6 +5,7 @@
 // source_lexer_directives.cpp (`#define` and the other lines that start with `#`).
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <string>
 #include <string_view>
@@ -96,8 +97,8 @@ inline bool EndsPlainNumber(char c) {
 
 class Lexer {
  public:
-  explicit Lexer(std::string_view text)
-      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {
+  Lexer(std::string_view text, const SourceNames* given)
+      : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), given_(given) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
       p_ += 3;
     out_.tokens.reserve(std::min<size_t>(text.size() / 4 + 16, kMaxSourceTokens));
@@ -142,6 +143,9 @@ class Lexer {
   // The define that gives `name` its value now, or -1. The last name asked for is kept, as a
   // table names the same few again and again.
   int DefineIndex(std::string_view name);
+
+  // The value given for `name` from outside the text, if any.
+  std::optional<int64_t> GivenValue(std::string_view name) const;
 
   void Separator();
 
@@ -199,6 +203,7 @@ class Lexer {
   const char* const begin_;
   const char* p_;
   const char* const end_;
+  const SourceNames* const given_;
   SourceTokens out_;
   std::unordered_map<std::string_view, int> by_name_;
   std::string_view cached_name_;

@@ -170,6 +170,12 @@ class BlockCollector {
     }
   }
 
+  // A name that no #define gave a value before the token, or whose value was taken back.
+  bool NeverDefined(const SourceToken& token) const {
+    const SourceDefine* define = DefineOf(token);
+    return define == nullptr || define->undefined;
+  }
+
  private:
   int LineOf(uint32_t offset) const { return LineAt(text_, offset); }
 
@@ -219,19 +225,31 @@ class TableReader {
       : text_(text), tokens_(lexed.tokens), collector_(text, lexed, keep_cells) {}
 
   BlockTextReading Read(const SourceGroups& found) {
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;  // of the tokens read as cells
+    const auto range_of = [&](int32_t group) {
+      const SourceGroup& g = found.groups[static_cast<size_t>(group)];
+      ranges.emplace_back(g.open, g.close);
+    };
     if (!found.tables.empty()) {
       for (const int32_t table : found.tables) {
+        range_of(table);
         if (!collector_.NextLayer() || !ReadTable(found.groups, table))
           break;
       }
     } else if (found.first_faulty >= 0) {
+      range_of(found.first_faulty);
       ReportFirstProblemIn(found.groups[static_cast<size_t>(found.first_faulty)]);
     } else if (found.first_unclean >= 0) {
+      range_of(found.first_unclean);
       ReportFirstProblemIn(found.groups[static_cast<size_t>(found.first_unclean)]);
     } else {
+      ranges.emplace_back(0, static_cast<uint32_t>(tokens_.size()));
       ReadLines();
     }
-    return collector_.Finish();
+    BlockTextReading reading = collector_.Finish();
+    if (reading.problem == BlockTextProblem::NameNotDefined)
+      reading.missing_names = MissingNames(ranges);
+    return reading;
   }
 
  private:
@@ -324,6 +342,27 @@ class TableReader {
         return;
       }
     }
+  }
+
+  // The names without any value among the cells of `ranges`, each once, in the text's order;
+  // at most kMaxMissingNames of them.
+  QStringList MissingNames(const std::vector<std::pair<uint32_t, uint32_t>>& ranges) const {
+    constexpr qsizetype kMaxMissingNames = 64;
+    QStringList names;
+    for (const auto& [first, last] : ranges) {
+      for (uint32_t i = first; i < last && i < tokens_.size(); ++i) {
+        const SourceToken& token = tokens_[i];
+        if (token.Kind() != TokenKind::UnknownName)
+          continue;
+        const QString name = QString::fromUtf8(text_.data() + token.start, token.length);
+        if (names.contains(name) || !collector_.NeverDefined(token))
+          continue;
+        names << name;
+        if (names.size() == kMaxMissingNames)
+          return names;
+      }
+    }
+    return names;
   }
 
   // The first thing in the group that keeps it from being a table: a cell that cannot be one,

@@ -259,14 +259,15 @@ bool SourceTemplate::WriteBlockTo(const CellBlock& block, QIODevice& device) con
   return ok;
 }
 
-SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, ReadBlock block) {
+SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, ReadBlock block,
+                                 const SourceNames& given) {
   SourceTextReading result;
   const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
   if (std::optional<BlockTextReading> refused = RefuseBlockTextEarly(view, max_length)) {
     result.reading = std::move(*refused);
     return result;
   }
-  SourceTokens lexed = LexSource(view);
+  SourceTokens lexed = LexSource(view, &given);
   result.reading = ReadSourceTables(view, lexed, true);
   if (result.reading.problem == BlockTextProblem::None) {
     CellBlock codes =

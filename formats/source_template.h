@@ -9,6 +9,7 @@
 #include "block_text_reading.h"
 #include "cell_block.h"
 #include "source_lexer.h"
+#include "source_names.h"
 
 namespace kletko {
 
@@ -67,9 +68,11 @@ struct SourceTextReading {
 
 // Reads `text` as ReadBlockText does (`max_length` bytes at most) and keeps its template. With
 // `block` kNotNeeded the block goes into the template alone (the reading's block stays empty),
-// which spares a copy of a large one.
+// which spares a copy of a large one. `given` are values of names that the text takes from
+// elsewhere.
 enum class ReadBlock { kNeeded, kNotNeeded };
 SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length,
-                                 ReadBlock block = ReadBlock::kNeeded);
+                                 ReadBlock block = ReadBlock::kNeeded,
+                                 const SourceNames& given = SourceNames());
 
 }  // namespace kletko

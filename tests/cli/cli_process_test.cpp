@@ -1,4 +1,8 @@
 // The built executable: arguments, raw stdout, stderr and the exit code through a real process.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QProcess>
 
 #include "cli_fixture.h"
@@ -12,11 +16,20 @@ class CliProcessTest : public CliTest {
   // Runs the tool; standard output is a pipe, or appends to `append_to` when it is given. A
   // tool that has not ended after `timeout_ms` is killed and the test fails.
   CliRun RunProcess(const QStringList& args, const QString& append_to = {},
-                    int timeout_ms = 30000) const {
+                    int timeout_ms = 30000, bool as_other_user = false) const {
     QProcess process;
     if (!append_to.isEmpty())
       process.setStandardOutputFile(append_to, QIODevice::Append);
-    process.start(QStringLiteral(KLETKO_CLI_BINARY), Resolve(args));
+    QString program = QStringLiteral(KLETKO_CLI_BINARY);
+    QStringList arguments = Resolve(args);
+    // Root may write any folder; the tool is then run as the user nobody.
+    if (as_other_user && geteuid() == 0) {
+      arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), program} +
+                  arguments;
+      program = QStringLiteral("setpriv");
+    }
+    process.start(program, arguments);
     const bool finished = process.waitForFinished(timeout_ms);
     EXPECT_TRUE(finished) << "the tool hung";
     if (!finished) {
@@ -69,6 +82,35 @@ TEST_F(CliProcessTest, HelpVersionAndUnknownOption) {
   EXPECT_EQ(unknown.exit_code, 2);
   EXPECT_TRUE(unknown.err.startsWith("kletkograf-cli: unknown option \"--force\"\nUsage:\n"));
   EXPECT_EQ(unknown.out, QByteArray());
+}
+
+TEST_F(CliProcessTest, IntoTextWritesInPlaceWhereTheFolderCannotBeWritten) {
+  // The one case written in place; the text was once emptied there while it was still read.
+  const QByteArray old_text =
+      "const unsigned char level[2][3] = {\n  {1, 2, 3},\n  {4, 5, 6},\n};\n";
+  ASSERT_EQ(chmod(QFile::encodeName(Path({})).constData(), 0755), 0);
+  ASSERT_TRUE(QDir(Path({})).mkdir(QStringLiteral("locked")));
+  Write("m.mtx", MatrixFileBytes(3, 2, 1, QByteArray::fromHex("0102030405ff"), Zeros(51200)));
+  const QString source = Write("locked/level.h", old_text);
+  ASSERT_EQ(chmod(QFile::encodeName(source).constData(), 0666), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(Path("locked")).constData(), 0555), 0);
+  struct stat before {};
+  ASSERT_EQ(stat(QFile::encodeName(source).constData(), &before), 0);
+
+  const CliRun run = RunProcess({"into-text", "@m.mtx", "@locked/level.h"}, {}, 30000, true);
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QByteArray new_text =
+      "const unsigned char level[2][3] = {\n  {1, 2, 3},\n  {4, 5, 255},\n};\n";
+  EXPECT_EQ(Read("locked/level.h"), new_text);
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(source).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+
+  // A text that is not a table is refused, and the file keeps the text it has.
+  Write("m1.mtx", MatrixFileBytes(1, 1, 1, QByteArray::fromHex("07"), Zeros(51200)));
+  const CliRun refused = RunProcess({"into-text", "@m1.mtx", "@locked/level.h"}, {}, 30000, true);
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(Read("locked/level.h"), new_text);
 }
 
 TEST_F(CliProcessTest, AFifoThatNobodyWritesIsRefusedAtOnce) {
