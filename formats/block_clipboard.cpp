@@ -94,7 +94,7 @@ ClipboardBlock ReadClipboardBlock(const QMimeData* data, const SourceNames& give
   const QString block_type = QString::fromLatin1(kBlockMimeType);
   if (data->hasFormat(block_type)) {
     if (std::optional<CellBlock> block = DecodeBlock(data->data(block_type)))
-      return {std::move(block), {}, {}};
+      return {std::move(block), {}, {}, {}};
   }
   // Qt gives text/plain as its UTF-8 bytes, which are read and kept as they are. Text that
   // comes only in another form is taken as Qt decodes it; its limit counts characters.
@@ -105,15 +105,16 @@ ClipboardBlock ReadClipboardBlock(const QMimeData* data, const SourceNames& give
   } else if (data->hasText()) {
     const QString text = data->text();
     const QByteArray utf8 = text.toUtf8();
-    read = ReadSourceText(utf8, text.size() <= kMaxBlockTextLength
-                                    ? std::max<qsizetype>(kMaxBlockTextLength, utf8.size())
-                                    : kMaxBlockTextLength,
+    read = ReadSourceText(utf8,
+                          text.size() <= kMaxBlockTextLength
+                              ? std::max<qsizetype>(kMaxBlockTextLength, utf8.size())
+                              : kMaxBlockTextLength,
                           ReadBlock::kNeeded, given);
   } else {
     return {};
   }
   if (read.reading.problem == BlockTextProblem::None)
-    return {std::move(read.reading.block), {}, std::move(read.source)};
+    return {std::move(read.reading.block), {}, std::move(read.source), {}};
   return {std::nullopt, BlockTextMessage(read.reading), {}, read.reading.missing_names};
 }
 

@@ -142,7 +142,7 @@ class DefineParser {
   std::optional<int64_t> Primary(int depth) {
     const char c = *p_;
     if (c >= '0' && c <= '9') {
-      const NumberParse number = ParseNumber(p_, end_);
+      const NumberParse number = ParseNumber(p_, end_, true);  // as the preprocessor reads it
       if (!number.ok || number.value >= kNumberCap)
         return std::nullopt;
       p_ = number.stop;

@@ -1,9 +1,9 @@
 #include "file_io.h"
 
 #include <fcntl.h>
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -75,8 +75,8 @@ WriteResult Failure(WriteError error) {
 bool WriteAllAt(int fd, const QByteArray& bytes) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t written = pwrite(fd, bytes.constData() + done,
-                                   static_cast<size_t>(bytes.size() - done), done);
+    const ssize_t written =
+        pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
     if (written < 0 && errno == EINTR)
       continue;
     if (written <= 0)

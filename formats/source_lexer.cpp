@@ -30,6 +30,8 @@ SourceTokens Lexer::Run() {
         Name();
         break;
       case kOpenBracket:
+        if (c == '[' && dialect_.lua && LuaLongString())
+          break;
         Emit(TokenKind::Open, p_, p_ + 1, static_cast<uint8_t>(c));
         ++depth_;
         ++p_;
@@ -131,6 +133,8 @@ const char* Lexer::WordEnd(const char* p) const {
 // A plain number at `p`, as most cells of a table are: up to three decimal digits, or 0x and
 // two hexadecimal digits, then a separator, blank, line end or closing bracket.
 bool Lexer::PlainNumber(const char* p, unsigned& value, const char*& stop) const {
+  if (OctalAt(p))
+    return false;
   value = static_cast<unsigned>(*p - '0');
   const char* q = p + 1;
   for (unsigned digit; q < end_ && q - p < 3 && (digit = static_cast<unsigned>(*q - '0')) < 10; ++q)
@@ -205,7 +209,7 @@ void Lexer::Number(const char* start, const char* digits) {
   for (unsigned digit; q < end_ && q - digits < 3 && (digit = static_cast<unsigned>(*q - '0')) < 10;
        ++q)
     value = value * 10 + digit;
-  if (q == end_ || EndsPlainNumber(*q)) {
+  if ((q == end_ || EndsPlainNumber(*q)) && !OctalAt(digits)) {
     EmitNumber(start, digits, q, value);
     return;
   }
@@ -219,7 +223,7 @@ void Lexer::Number(const char* start, const char* digits) {
       return;
     }
   }
-  const NumberParse parse = ParseNumber(digits, end_);
+  const NumberParse parse = ParseNumber(digits, end_, dialect_.zero_is_octal);
   if (parse.ok)
     EmitNumber(start, digits, parse.stop,
                static_cast<unsigned>(std::min<uint64_t>(parse.value, 256)));

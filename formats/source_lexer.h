@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "source_dialect.h"
 #include "source_names.h"
 
 namespace kletko {
@@ -63,6 +64,7 @@ struct SourceTokens {
   // Where the lexer stopped because the text holds more than kMaxSourceTokens tokens, else
   // UINT32_MAX.
   uint32_t stopped_at = UINT32_MAX;
+  SourceDialect dialect;  // how the text's numbers were read
 };
 
 // Cuts program source (UTF-8, or any ASCII-compatible encoding) into tokens in one pass:

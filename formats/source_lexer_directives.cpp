@@ -16,7 +16,7 @@ void Lexer::Hash() {
 
 // Only blanks stand before `p_` on its line.
 bool Lexer::AtLineStart() const {
-  for (const char* q = p_; q > begin_;) {
+  for (const char* q = p_; q > text_begin_;) {
     const char c = *--q;
     if (IsNewline(c))
       return true;

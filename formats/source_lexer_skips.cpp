@@ -54,20 +54,40 @@ void Lexer::LuaComment() {
     if (q < end_ && *q == '[') {
       const ptrdiff_t level = q - p_ - 1;  // the `=` between the brackets
       p_ = q + 1;
-      while (p_ < end_) {
-        if (*p_ == ']' && ClosesLongBracket(level)) {
-          p_ += level + 2;
-          return;
-        }
-        if (IsNewline(*p_))
-          LineBreakInside();
-        else
-          ++p_;
-      }
+      SkipLongBracket(level);
       return;
     }
   }
   SkipToLineEnd();
+}
+
+void Lexer::SkipLongBracket(ptrdiff_t level) {
+  while (p_ < end_) {
+    if (*p_ == ']' && ClosesLongBracket(level)) {
+      p_ += level + 2;
+      return;
+    }
+    if (IsNewline(*p_))
+      LineBreakInside();
+    else
+      ++p_;
+  }
+}
+
+bool Lexer::LuaLongString() {
+  const char* q = p_ + 1;
+  while (q < end_ && *q == '=')
+    ++q;
+  if (q == end_ || *q != '[')
+    return false;
+  const char* start = p_;
+  const size_t index = out_.tokens.size();
+  Emit(TokenKind::Other, p_, q + 1, '"');
+  p_ = q + 1;
+  SkipLongBracket(q - start - 1);
+  if (index < out_.tokens.size())
+    out_.tokens[index].length = static_cast<uint16_t>(std::min<ptrdiff_t>(p_ - start, 0xFFFF));
+  return true;
 }
 
 // `]`, `level` times `=`, `]` at `p_`.
@@ -90,6 +110,11 @@ void Lexer::Quote() {
   }
   // A string ends at its quote or the end of the line; a lone ' is no quote at all (Rust's
   // lifetimes, an apostrophe).
+  if (quote == '\'' && p_ < single_quote_unclosed_to_) {
+    Emit(TokenKind::Other, p_, p_ + 1, '\'');
+    ++p_;
+    return;
+  }
   const char* q = p_ + 1;
   while (q < end_ && *q != quote && !IsNewline(*q))
     q += (*q == '\\' && q + 1 < end_ && !IsNewline(q[1])) ? 2 : 1;
@@ -100,6 +125,9 @@ void Lexer::Quote() {
     Emit(TokenKind::Other, p_, q, '"');
     p_ = q;
   } else {
+    // A later ' on this line starts its look where this one's look stood between two
+    // characters, so it reaches the line's end unclosed too.
+    single_quote_unclosed_to_ = q;
     Emit(TokenKind::Other, p_, p_ + 1, '\'');
     ++p_;
   }

@@ -5,8 +5,8 @@
 // source_lexer_directives.cpp (`#define` and the other lines that start with `#`).
 
 #include <algorithm>
-#include <optional>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -101,6 +101,9 @@ class Lexer {
       : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), given_(given) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
       p_ += 3;
+    text_begin_ = p_;
+    dialect_ = DetectDialect(text);
+    out_.dialect = dialect_;
     out_.tokens.reserve(std::min<size_t>(text.size() / 4 + 16, kMaxSourceTokens));
     AdviseLargeBuffer(out_.tokens.data(), out_.tokens.capacity() * sizeof(SourceToken));
   }
@@ -164,7 +167,18 @@ class Lexer {
   // `]`, `level` times `=`, `]` at `p_`.
   bool ClosesLongBracket(ptrdiff_t level) const;
 
+  // Passes over a long bracket's body up to its `]`, `level` `=`, `]`.
+  void SkipLongBracket(ptrdiff_t level);
+
   void Quote();
+
+  // A Lua long string at `p_`: `[[`, or `[` with `=` signs and `[`. False when it is none.
+  bool LuaLongString();
+
+  // A 0 before further digits that the dialect reads as octal: not a plain number.
+  bool OctalAt(const char* p) const {
+    return dialect_.zero_is_octal && *p == '0' && p + 1 < end_ && p[1] >= '0' && p[1] <= '9';
+  }
 
   // A string of several lines: `...` or a triple-quoted one. Its token comes first, then the
   // line breaks inside it.
@@ -204,6 +218,11 @@ class Lexer {
   const char* p_;
   const char* const end_;
   const SourceNames* const given_;
+  const char* text_begin_ = nullptr;  // after a byte order mark
+  SourceDialect dialect_;
+  // The end of the line on which a `'` found no closing quote: every later `'` on that line
+  // finds none either, and is not looked after again.
+  const char* single_quote_unclosed_to_ = nullptr;
   SourceTokens out_;
   std::unordered_map<std::string_view, int> by_name_;
   std::string_view cached_name_;

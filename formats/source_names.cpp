@@ -73,7 +73,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 bool IsModifier(std::string_view word) {
   static constexpr std::array<std::string_view, 10> kModifiers = {
-      "static", "constexpr", "public", "pub", "final", "inline", "local", "let", "export", "private"};
+      "static", "constexpr", "public", "pub",    "final",
+      "inline", "local",     "let",    "export", "private"};
   for (const std::string_view modifier : kModifiers) {
     if (word == modifier)
       return true;

@@ -85,7 +85,7 @@ const char* WordEnd(const char* p, const char* end) {
 
 }  // namespace
 
-NumberParse ParseNumber(const char* p, const char* end) {
+NumberParse ParseNumber(const char* p, const char* end, bool zero_is_octal) {
   NumberParse parse;
   NumberNotation& notation = parse.notation;
   const char* q = p;
@@ -96,6 +96,11 @@ NumberParse ParseNumber(const char* p, const char* end) {
       notation.prefix[0] = q[0];
       notation.prefix[1] = q[1];
       q += 2;
+    } else if (zero_is_octal && q[1] >= '0' && q[1] <= '9') {
+      notation.base = 8;
+      notation.prefix_length = 1;
+      notation.prefix[0] = '0';
+      q += 1;
     }
   }
   const int base = notation.base;
@@ -146,6 +151,19 @@ NumberParse ParseNumber(const char* p, const char* end) {
   parse.value = value;
   parse.stop = suffix_end;
   return parse;
+}
+
+bool IsBadOctal(const char* p, const char* end) {
+  if (end - p < 2 || p[0] != '0' || p[1] < '0' || p[1] > '9')
+    return false;
+  bool eight_or_nine = false;
+  for (const char* q = p + 1; q < end && IsWordChar(*q); ++q) {
+    if (*q == '8' || *q == '9')
+      eight_or_nine = true;
+    else if (*q < '0' || *q > '7')
+      return false;
+  }
+  return eight_or_nine;
 }
 
 int FormatNumber(uint32_t value, const NumberNotation& notation, char letter_case, char* out) {

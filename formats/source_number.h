@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace kletko {
 
@@ -8,8 +9,8 @@ namespace kletko {
 // 0x1F, 0X1f, 0b0000_1111, 0o17, 007, 12u, 0xFFUL, 5u8, 5_u8, 1'000.
 struct NumberNotation {
   uint8_t base = 10;          // 2, 8, 10 or 16
-  uint8_t prefix_length = 0;  // 0 or 2
-  char prefix[2] = {};        // "0x", "0X", "0b", "0B", "0o" or "0O"
+  uint8_t prefix_length = 0;  // 0, 1 (C's octal 0) or 2
+  char prefix[2] = {};        // "0x", "0X", "0b", "0B", "0o", "0O" or "0"
   uint8_t digits = 0;         // digits written, separators not counted
   bool leading_zero = false;  // the first of several digits is 0
   char letter_case = 0;       // 'a' or 'A' for hexadecimal letters written, 0 for none
@@ -20,6 +21,8 @@ struct NumberNotation {
 
   bool operator==(const NumberNotation&) const = default;
 };
+// Its bytes are its value: notations are told apart by them.
+static_assert(std::has_unique_object_representations_v<NumberNotation>);
 
 // A value beyond every table's range stands for all larger ones: the arithmetic stays small.
 inline constexpr uint64_t kNumberCap = uint64_t{1} << 40;
@@ -34,8 +37,13 @@ struct NumberParse {
 // Reads the number that starts at `p` (a digit, p < end): decimal, or 0x/0b/0o with its base,
 // digit separators `_` and `'` between digits, then a C suffix (u, l, ll and their pairs, any
 // case) or a Rust one (u8, i32, usize..., also after `_`). A number followed by a letter, a digit
-// it cannot take or a `.` is no number: `stop` is then the end of that word.
-NumberParse ParseNumber(const char* p, const char* end);
+// it cannot take or a `.` is no number: `stop` is then the end of that word. With
+// `zero_is_octal`, a 0 before further digits makes the number octal, as C, C++, Java, Go and
+// JavaScript read it (`010` is 8, `08` no number); else it is a leading zero of a decimal.
+NumberParse ParseNumber(const char* p, const char* end, bool zero_is_octal = false);
+
+// `08`, `0129`: a C-like octal number with a digit 8 or 9, which its compiler refuses.
+bool IsBadOctal(const char* p, const char* end);
 
 // The longest text FormatNumber writes.
 inline constexpr int kMaxNumberText = 48;

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "block_text_reader.h"
 #include "file_io.h"
@@ -32,11 +34,12 @@ struct Piece {
 class BlockWriter {
  public:
   BlockWriter(const QByteArray& text, const std::vector<SourceToken>& cells,
-              const std::array<SourceTemplate::NameUse, 256>& names)
+              const std::array<SourceTemplate::NameUse, 256>& names, SourceDialect dialect)
       : text_(text.constData()),
         size_(static_cast<size_t>(text.size())),
         cells_(cells),
-        names_(names) {}
+        names_(names),
+        dialect_(dialect) {}
 
   // Hands the written text to `put(data, size)` piece by piece, in order: the text between the
   // changed cells as it stands, each changed cell anew. `original` are the codes the text
@@ -93,14 +96,15 @@ class BlockWriter {
     const char* stop = start + number.length;
     if (*start == '-')
       ++start;
-    return ParseNumber(start, stop).notation;
+    return ParseNumber(start, stop, dialect_.zero_is_octal).notation;
   }
 
+  // The notations met so far are found by their bytes: a text may write its numbers in a
+  // thousand ways, and a linear look for each changed cell would be quadratic.
   const NotationTexts& TextsFor(const NumberNotation& notation) {
-    for (const auto& texts : cache_) {
-      if (texts->notation == notation)
-        return *texts;
-    }
+    const std::string key(reinterpret_cast<const char*>(&notation), sizeof(notation));
+    if (const auto found = cache_.find(key); found != cache_.end())
+      return *found->second;
     auto texts = std::make_unique<NotationTexts>();
     texts->notation = notation;
     const char letter_case =
@@ -110,14 +114,22 @@ class BlockWriter {
           static_cast<uint8_t>(FormatNumber(static_cast<uint32_t>(code), notation, letter_case,
                                             texts->text[static_cast<size_t>(code)].data()));
     }
-    cache_.push_back(std::move(texts));
-    return *cache_.back();
+    return *cache_.emplace(key, std::move(texts)).first->second;
   }
 
   // The case of the hexadecimal letters the table writes; without any, that of the first
   // hexadecimal number with letters elsewhere in the text (a #define's value); else that of the
   // prefix.
-  char LetterCase(const NumberNotation& notation) const {
+  char LetterCase(const NumberNotation& notation) {
+    if (!text_letter_case_)
+      text_letter_case_ = TextLetterCase();
+    if (*text_letter_case_ != 0)
+      return *text_letter_case_;
+    return notation.prefix[1] == 'X' ? 'A' : 'a';
+  }
+
+  // The case of the first hexadecimal letters of the table, else of the text; 0 for none.
+  char TextLetterCase() const {
     for (const SourceToken& cell : cells_) {
       if (cell.Kind() != TokenKind::Number)
         continue;
@@ -134,7 +146,7 @@ class BlockWriter {
           return number.notation.letter_case;
       }
     }
-    return notation.prefix[1] == 'X' ? 'A' : 'a';
+    return 0;
   }
 
   // The notation of most of the table's numbers; decimal when it has none.
@@ -169,16 +181,19 @@ class BlockWriter {
   const size_t size_;
   const std::vector<SourceToken>& cells_;
   const std::array<SourceTemplate::NameUse, 256>& names_;
-  std::vector<std::unique_ptr<NotationTexts>> cache_;
+  const SourceDialect dialect_;
+  std::unordered_map<std::string, std::unique_ptr<NotationTexts>> cache_;
   std::optional<NumberNotation> most_used_;
+  std::optional<char> text_letter_case_;
 };
 
 }  // namespace
 
 SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
-                               const std::vector<SourceDefine>& defines)
+                               const std::vector<SourceDefine>& defines, SourceDialect dialect)
     : text_(std::move(text)),
       cells_(std::move(cells)),
+      dialect_(dialect),
       width_(block.Width()),
       height_(block.Height()),
       layer_count_(block.LayerCount()),
@@ -220,7 +235,7 @@ QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
   QByteArray out(static_cast<qsizetype>(size + size / 8 + 64), Qt::Uninitialized);
   AdviseLargeBuffer(out.data(), static_cast<size_t>(out.size()));
   size_t used = 0;
-  BlockWriter(text_, cells_, names_)
+  BlockWriter(text_, cells_, names_, dialect_)
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > static_cast<size_t>(out.size()))
           out.resize(static_cast<qsizetype>(std::max(used + count, used * 2)));
@@ -243,7 +258,7 @@ bool SourceTemplate::WriteBlockTo(const CellBlock& block, QIODevice& device) con
     ok = ok && WriteAll(device, buffer.data(), static_cast<qint64>(used));
     used = 0;
   };
-  BlockWriter(text_, cells_, names_)
+  BlockWriter(text_, cells_, names_, dialect_)
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > kBuffer) {
           flush();
@@ -272,8 +287,8 @@ SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, R
   if (result.reading.problem == BlockTextProblem::None) {
     CellBlock codes =
         block == ReadBlock::kNeeded ? result.reading.block : std::move(result.reading.block);
-    result.source = std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens),
-                                                           std::move(codes), lexed.defines);
+    result.source = std::make_shared<const SourceTemplate>(
+        text, std::move(lexed.tokens), std::move(codes), lexed.defines, lexed.dialect);
   }
   return result;
 }

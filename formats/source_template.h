@@ -21,7 +21,7 @@ class SourceTemplate {
   // `cells` are the table's number and name tokens in the block's order, `block` what they say,
   // `defines` the text's #define lines (with `text`'s names).
   SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
-                 const std::vector<SourceDefine>& defines);
+                 const std::vector<SourceDefine>& defines, SourceDialect dialect = {});
 
   // A name the table uses for a code, and the stretch of the text where it has that value:
   // from its #define to the next #define or #undef of the name.
@@ -52,6 +52,7 @@ class SourceTemplate {
  private:
   QByteArray text_;
   std::vector<SourceToken> cells_;
+  SourceDialect dialect_;
   int width_ = 0;
   int height_ = 0;
   int layer_count_ = 0;

@@ -15,8 +15,8 @@ class CliProcessTest : public CliTest {
  protected:
   // Runs the tool; standard output is a pipe, or appends to `append_to` when it is given. A
   // tool that has not ended after `timeout_ms` is killed and the test fails.
-  CliRun RunProcess(const QStringList& args, const QString& append_to = {},
-                    int timeout_ms = 30000, bool as_other_user = false) const {
+  CliRun RunProcess(const QStringList& args, const QString& append_to = {}, int timeout_ms = 30000,
+                    bool as_other_user = false) const {
     QProcess process;
     if (!append_to.isEmpty())
       process.setStandardOutputFile(append_to, QIODevice::Append);

@@ -2,8 +2,8 @@
 // old text stays whole until the new one is complete, the new text is exactly what the body
 // gave, and a process killed while it makes the text leaves the old file as it was. Root may
 // write any folder, so where the tests run as root the writing child takes another user first.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,8 +47,7 @@ class WriteInPlace : public ::testing::TestWithParam<InPlaceCase> {
     ASSERT_TRUE(QDir(files_.Folder()).mkdir(QStringLiteral("locked")));
     path_ = files_.Write(QStringLiteral("locked/level.h"), GetParam().old_text);
     ASSERT_EQ(chmod(QFile::encodeName(path_).constData(), 0666), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(files_.Path(QStringLiteral("locked"))).constData(), 0555),
-              0);
+    ASSERT_EQ(chmod(QFile::encodeName(files_.Path(QStringLiteral("locked"))).constData(), 0555), 0);
   }
 
   // Writes in a child process, as another user where this one is root; returns the child's
@@ -57,8 +56,8 @@ class WriteInPlace : public ::testing::TestWithParam<InPlaceCase> {
     const InPlaceCase& c = GetParam();
     const pid_t child = fork();
     if (child == 0) {
-      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kOtherGroup) != 0 ||
-                             setuid(kOtherUser) != 0))
+      if (geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(kOtherGroup) != 0 || setuid(kOtherUser) != 0))
         _exit(90);
       const WriteResult result = WriteFileSafely(path_, [&](QIODevice& out) {
         switch (c.end) {
