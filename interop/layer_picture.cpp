@@ -53,8 +53,8 @@ QImage PaintAllLayersPicture(const Document& document, int cell_pixels) {
   for (int layer = 1; layer <= layers; ++layer) {
     const QPoint at(0, (layer - 1) * cells.height() * cell_pixels);
     if (picture.isNull() ||
-        !stamper.Draw(document.Cells(), layer, cells,
-                      CellRect{1, 1, cells.width(), cells.height()}, picture, at))
+        !stamper.Draw(document.Cells(), layer, cells, CellRect{1, 1, cells.width(), cells.height()},
+                      picture, at))
       return {};
   }
   return picture;

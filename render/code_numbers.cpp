@@ -80,6 +80,17 @@ bool HoldsCodesWithoutShapes(const Document& document) {
   return false;
 }
 
+bool HoldsCodesWithoutShapes(const CellBlock& block, const SymbolTable& symbols) {
+  std::array<bool, kCodeCount> seen{};
+  for (const uint8_t code : block.Codes())
+    seen[code] = true;
+  for (int code = 1; code < kCodeCount; ++code) {
+    if (seen[code] && ShowsCodeNumber(symbols, static_cast<uint8_t>(code)))
+      return true;
+  }
+  return false;
+}
+
 void CodeNumbersPainter::Paint(const Document& document, DrawingSurface& field) {
   const MatrixGeometry& geometry = document.Geometry();
   const int view_width = geometry.ViewWidth();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cell_block.h"
 #include "document.h"
 #include "drawing_surface.h"
 
@@ -22,6 +23,8 @@ bool ShowsCodeNumber(const SymbolTable& symbols, uint8_t code);
 
 // Whether any cell inside the matrix's dimensions holds a code that ShowsCodeNumber.
 bool HoldsCodesWithoutShapes(const Document& document);
+// The same for the codes of a block.
+bool HoldsCodesWithoutShapes(const CellBlock& block, const SymbolTable& symbols);
 
 // The numbers view over a painted field: every visible cell whose code ShowsCodeNumber is drawn
 // anew in the code's colour with its number in the middle, then its grid lines. The cells are

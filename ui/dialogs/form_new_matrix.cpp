@@ -20,10 +20,8 @@ struct BoxRow {
 
 // The ranges of the dimensions dialog's bars.
 constexpr BoxRow kRows[] = {
-    {"NewWidth", "Ширина:", 2, kMaxColumns},
-    {"NewHeight", "Высота:", 2, kMaxRows},
-    {"NewLayers", "Количество слоёв:", 1, kMaxLayers},
-    {"NewViewWidth", "Видимая ширина:", 1, 40},
+    {"NewWidth", "Ширина:", 2, kMaxColumns},           {"NewHeight", "Высота:", 2, kMaxRows},
+    {"NewLayers", "Количество слоёв:", 1, kMaxLayers}, {"NewViewWidth", "Видимая ширина:", 1, 40},
     {"NewViewHeight", "Видимая высота:", 1, 30},
 };
 

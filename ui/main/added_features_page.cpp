@@ -1,6 +1,7 @@
 #include "added_features_page.h"
 
 #include <QKeySequence>
+#include <QStringList>
 
 #include "added_commands.h"
 #include "main_menus.h"
@@ -86,7 +87,7 @@ QString DescribedKeys() {
     for (const MenuItemEntry& item : menu.items) {
       if (*item.shortcut != '\0')
         keys << QStringLiteral("%1 — %2").arg(Keys(item.shortcut, item.second_shortcut),
-                                             Shown(item.caption).toHtmlEscaped());
+                                              Shown(item.caption).toHtmlEscaped());
     }
   }
   return keys.join(QStringLiteral("; "));

@@ -83,6 +83,7 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   BuildMainMenus(*menuBar(), *this, [this](MainCommand command) { RunCommand(command); });
   BuildMainToolbar(*toolbar_, [this](const QString& key) { DispatchToolbarKey(key); });
   ShowLayersBeneath(ReadLayersBeneath(settings_));
+  ShowCodeNumbers(ReadCodeNumbers(settings_));
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
   move(ReadWindowPosition(settings_));
   StartUp();
@@ -109,6 +110,7 @@ void FormMain::CreateControls() {
   tools_ = new SurfaceView(QStringLiteral("Tools"), face, client_);
   tools_->setGeometry(0, kToolsTop, kPanelWidth, kToolsHeight);
   field_ = new SurfaceView(QStringLiteral("Field"), workspace, client_);
+  field_->installEventFilter(this);
   vscroll_ = MakeScrollBar(Qt::Vertical, "VScroll", client_);
   lscroll_ = MakeScrollBar(Qt::Vertical, "LScroll", client_);
   hscroll_ = MakeScrollBar(Qt::Horizontal, "HScroll", client_);
@@ -140,9 +142,12 @@ void FormMain::ConnectGeometry() {
     MirrorGeometry();
     gestures_.Blocks().FitToMatrix();
     ShowSelectionState();
+    ShowReadout(readout_);  // the layer after the read-out follows
   });
-  connect(&geometry, &MatrixGeometry::ViewPositionChanged, this,
-          [this] { ShowReadout(ViewReadout(document_.Geometry())); });
+  connect(&geometry, &MatrixGeometry::ViewPositionChanged, this, [this] {
+    pointer_cell_.reset();
+    ShowReadout(ViewReadout(document_.Geometry()));
+  });
   connect(hscroll_, &QScrollBar::valueChanged, this,
           [this](int value) { document_.Geometry().SetFirstColumn(value); });
   connect(vscroll_, &QScrollBar::valueChanged, this,
@@ -194,6 +199,10 @@ void FormMain::showEvent(QShowEvent* event) {
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize)
     ApplyLayout(client_->size());
+  if (watched == field_ && event->type() == QEvent::Leave && pointer_cell_) {
+    pointer_cell_.reset();
+    ShowReadout(readout_);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -240,6 +249,8 @@ bool FormMain::Tick() {
     beneath_painter_.Paint(document_, field_->Surface());
   else
     PaintField(document_, field_->Surface());
+  if (code_numbers_)
+    numbers_painter_.Paint(document_, field_->Surface());
   PaintFieldOverlay(gestures_.Overlay(), document_.Geometry(), field_->Surface());
   PaintBlockOverlay();
   PaintFoundMark();
