@@ -36,7 +36,7 @@ void FormMain::ConnectSurfaces() {
 bool FormMain::FieldShowsView() const {
   const MatrixGeometry& geometry = document_.Geometry();
   const DrawingSurface& surface = field_->Surface();
-  return painted_once_ && surface.UserWidth() == geometry.ViewWidth() &&
+  return surface.UserWidth() == geometry.ViewWidth() &&
          surface.UserHeight() == geometry.ViewHeight();
 }
 

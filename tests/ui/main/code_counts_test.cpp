@@ -103,12 +103,14 @@ class CodeCountsTests : public QObject {
   Q_OBJECT
 
  private slots:
-  void f7OpensOneModelessWindowAtTheEndOfTheMatrixMenu() {
+  void f7OpensOneModelessWindowAfterTheOverviewInTheMatrixMenu() {
     MainWindowFixture f;
     DrawScene(f);
     auto* menu = f.Find<QMenu>("MatrixMenu");
     QVERIFY(menu != nullptr);
-    QAction* item = menu->actions().last();
+    const QList<QAction*> actions = menu->actions();
+    QAction* item = actions.value(actions.indexOf(f.Find<QAction>("MatrixOverview")) + 1);
+    QVERIFY(item != nullptr);
     QCOMPARE(item->objectName(), QStringLiteral("MatrixCodeCounts"));
     QCOMPARE(item->text(), QStringLiteral("Ко&ды уровня"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F7));
