@@ -160,7 +160,8 @@ class BlockTests : public QObject {
     QCOMPARE(f.Field()->cursor().shape(), Qt::ArrowCursor);
     FieldKey(f, Qt::Key_PageDown);
     FieldKey(f, Qt::Key_Right);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты экрана: 2 x 1  Слой 2 из 2  Выделено: 3 x 2"));
+    QCOMPARE(f.window->StatusText(),
+             QStringLiteral("Координаты экрана: 2 x 1  Слой 2 из 2  Выделено: 3 x 2"));
     QCOMPARE(f.window->Blocks().Selection(), (CellRect{2, 2, 3, 2}));
 
     // Dragged beyond the matrix, the rectangle is cut to it; a right press clears it.

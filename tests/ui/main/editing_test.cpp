@@ -131,7 +131,8 @@ class EditingTests : public QObject {
     MainWindowFixture f;
     UseBigView(f);
     SendMove(f.Field(), f.FieldPointOfCell(2, 11), Qt::NoButton);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты указателя:  3x 12  Слой 1 из 1  Код 0"));
+    QCOMPARE(f.window->StatusText(),
+             QStringLiteral("Координаты указателя:  3x 12  Слой 1 из 1  Код 0"));
     // A drag that leaves the field above and to the left: columns 0 and below, nothing written.
     f.document.SetSelectedCode(5);
     SendPress(f.Field(), f.FieldPointOfCell(0, 0), Qt::MiddleButton);
@@ -229,9 +230,9 @@ class EditingTests : public QObject {
       f.document.SetSelectedCode(1);
       const QPoint point = f.PalettePoint(c.x, c.y);
       SendMove(f.Tools(), point, Qt::NoButton);
-      QCOMPARE(f.window->StatusText(),
-               QStringLiteral("Код символа:  ") + QString::number(c.number) +
-                   QStringLiteral("  Слой 1 из 1"));
+      QCOMPARE(f.window->StatusText(), QStringLiteral("Код символа:  ") +
+                                           QString::number(c.number) +
+                                           QStringLiteral("  Слой 1 из 1"));
       SendPress(f.Tools(), point, Qt::LeftButton);
       SendRelease(f.Tools(), point, Qt::LeftButton);
       QCOMPARE(int{f.document.SelectedCode()}, c.number <= 255 ? c.number : 1);

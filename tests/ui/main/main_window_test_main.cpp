@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
   for (auto make :
        {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests, MakeHistoryTests,
         MakeGestureTests, MakeBlockTests, MakeSourceRoundTripTests, MakeDragLayerTests,
-        MakeOverviewTests, MakeLayersBeneathTests, MakeCodeCountsTests, MakeFindTests}) {
+        MakeOverviewTests, MakeLayersBeneathTests, MakeCodeCountsTests, MakeFindTests,
+        MakeAddedCommandTests, MakeInteropCommandTests}) {
     const std::unique_ptr<QObject> suite = make();
     failures += QTest::qExec(suite.get(), argc, argv);
   }

@@ -73,13 +73,27 @@ class OverviewTests : public QObject {
     for (QAction* action : menu->actions())
       names << action->objectName();
     // The described items, then the added ones in groups, each after a separator.
-    QCOMPARE(names,
-             (QStringList{"OptionsSizeMap", "t4", "MatrixSaveToBinFile", "MatrixCoding",
-                          "MatrixMenuAdded1", "EditUndo", "EditRedo", "MatrixMenuAdded2",
-                          "EditSelectAll", "EditCopyAllLayers", "EditPasteInPlace", "EditDelete",
-                          "MatrixMenuAdded3", "EditFindNext", "EditFindPrevious", "EditGoToCell",
-                          "MatrixMenuAdded4", "MatrixOverview", "MatrixCodeCounts",
-                          "MatrixLayersBeneath", "MatrixCodeNumbers"}));
+    QCOMPARE(names, (QStringList{"OptionsSizeMap",
+                                 "t4",
+                                 "MatrixSaveToBinFile",
+                                 "MatrixCoding",
+                                 "MatrixMenuAdded1",
+                                 "EditUndo",
+                                 "EditRedo",
+                                 "MatrixMenuAdded2",
+                                 "EditSelectAll",
+                                 "EditCopyAllLayers",
+                                 "EditPasteInPlace",
+                                 "EditDelete",
+                                 "MatrixMenuAdded3",
+                                 "EditFindNext",
+                                 "EditFindPrevious",
+                                 "EditGoToCell",
+                                 "MatrixMenuAdded4",
+                                 "MatrixOverview",
+                                 "MatrixCodeCounts",
+                                 "MatrixLayersBeneath",
+                                 "MatrixCodeNumbers"}));
     for (int separator : {4, 7, 12, 16})
       QVERIFY(menu->actions()[separator]->isSeparator());
     QCOMPARE(menu->actions()[17]->text(), QStringLiteral("&Обзор уровня"));
