@@ -47,8 +47,8 @@ std::optional<QString> IntoTextOutProblem(const QString& source_path) {
   return std::nullopt;
 }
 
-const std::array<CommandEntry, 12>& Commands() {
-  static const std::array<CommandEntry, 12> commands{{
+const std::array<CommandEntry, 13>& Commands() {
+  static const std::array<CommandEntry, 13> commands{{
       {"info", false, 1, 1, -1, kNoOptions, nullptr,
        [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
       {"stats", false, 1, 1, -1, kTakesLayer, nullptr,
@@ -81,6 +81,8 @@ const std::array<CommandEntry, 12>& Commands() {
       // SOURCE is both read and written: the matrix must not be it.
       {"into-text", false, 2, 2, 1, kNoOptions, IntoTextOutProblem,
        [](const Operands& o) { return IntoTextCommand(o.paths[0], o.paths[1]); }},
+      {"to-text", false, 2, 2, 1, kNoOptions, nullptr,
+       [](const Operands& o) { return ToTextCommand(o.paths[0], o.paths[1], o.out); }},
   }};
   return commands;
 }

@@ -10,6 +10,7 @@
 #include "level_text.h"
 #include "matrix_file.h"
 #include "message_value.h"
+#include "source_export.h"
 #include "source_template.h"
 
 namespace kletko::cli {
@@ -151,6 +152,15 @@ CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_pat
       break;
   }
   return Failure(source_path, QString::fromUtf8(texts::kCannotWrite));
+}
+
+CliOutcome ToTextCommand(const QString& matrix_path, const QString& out_path, QIODevice& out) {
+  Document document;
+  if (CliOutcome failure = LoadMatrix(matrix_path, document))
+    return failure;
+  const QByteArray text = interop::NewSourceText(interop::WholeMatrix(document),
+                                                 interop::SourceFormOfPath(out_path), out_path);
+  return WriteOutput(out_path, out, [&](QIODevice& device) { return WriteAll(device, text); });
 }
 
 }  // namespace kletko::cli

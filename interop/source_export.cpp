@@ -23,7 +23,9 @@ QByteArray Identifier(const QString& name, bool upper) {
     const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
     id += ascii_letter || digit ? c.toLatin1() : '_';
   }
-  if (id.isEmpty() || (id[0] >= '0' && id[0] <= '9'))
+  if (id.count('_') == id.size())
+    id = "level";  // nothing of the name is left, as of "-"
+  else if (id[0] >= '0' && id[0] <= '9')
     id.prepend("level_");
   return upper ? id.toUpper() : id;
 }

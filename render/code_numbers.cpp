@@ -47,6 +47,13 @@ void CopyPicture(const QImage& picture, QImage& target, QPoint at) {
     std::memcpy(out, picture.constScanLine(y), row_bytes);
 }
 
+std::array<bool, kCodeCount> CodesShowingNumbers(const SymbolTable& symbols) {
+  std::array<bool, kCodeCount> shows{};
+  for (int code = 1; code < kCodeCount; ++code)
+    shows[code] = ShowsCodeNumber(symbols, static_cast<uint8_t>(code));
+  return shows;
+}
+
 }  // namespace
 
 QRgb CodeNumberColour(uint8_t code) {
@@ -92,32 +99,50 @@ bool HoldsCodesWithoutShapes(const CellBlock& block, const SymbolTable& symbols)
 }
 
 void CodeNumbersPainter::Paint(const Document& document, DrawingSurface& field) {
+  const std::optional<FieldCells> view = BeginFieldPainting(document, field);
+  if (!view)
+    return;
+  const MatrixCells& cells = document.Cells();
+  const SymbolTable& symbols = document.Symbols();
+  const std::array<bool, kCodeCount> shows = CodesShowingNumbers(symbols);
+  const bool copies = field.Image().depth() == 32;
+  // In the field's order, column by column, each from the top.
+  for (int i = 0; i < view->columns; ++i) {
+    for (int j = 0; j < view->rows; ++j) {
+      const uint8_t code = cells.At(view->first_column + i, view->first_row + j, view->layer);
+      if (shows[code] && copies)
+        DrawNumberedCell(code, field, i, j);
+      else
+        DrawFieldCell(field, symbols.Shapes(code), i, j);
+    }
+  }
+}
+
+void CodeNumbersPainter::PaintOver(const Document& document, DrawingSurface& field) {
   const MatrixGeometry& geometry = document.Geometry();
-  const int view_width = geometry.ViewWidth();
-  const int view_height = geometry.ViewHeight();
-  const int columns = std::min(view_width, geometry.Width() - geometry.FirstColumn() + 1);
-  const int rows = std::min(view_height, geometry.Height() - geometry.FirstRow() + 1);
+  const int columns = std::min(geometry.ViewWidth(), geometry.Width() - geometry.FirstColumn() + 1);
+  const int rows = std::min(geometry.ViewHeight(), geometry.Height() - geometry.FirstRow() + 1);
   if (columns <= 0 || rows <= 0 || field.Image().depth() != 32)
     return;
   const int layer = std::clamp(geometry.CurrentLayer(), 1, kMaxLayers);
   const MatrixCells& cells = document.Cells();
-  std::array<bool, kCodeCount> shows{};
-  for (int code = 1; code < kCodeCount; ++code)
-    shows[code] = ShowsCodeNumber(document.Symbols(), static_cast<uint8_t>(code));
-
-  QImage& image = field.WritableImage();
+  const std::array<bool, kCodeCount> shows = CodesShowingNumbers(document.Symbols());
   for (int i = 0; i < columns; ++i) {
     for (int j = 0; j < rows; ++j) {
       const uint8_t code = cells.At(geometry.FirstColumn() + i, geometry.FirstRow() + j, layer);
-      if (!shows[code])
-        continue;
-      const QRect box = field.PixelBox(i, j, i + 1, j + 1);
-      if (box.isEmpty())
-        continue;
-      CopyPicture(NumberedCell(code, box.size(), image.format()), image, box.topLeft());
-      field.DrawBox(i, j, i + 1, j + 1, kGridLineColor);
+      if (shows[code])
+        DrawNumberedCell(code, field, i, j);
     }
   }
+}
+
+void CodeNumbersPainter::DrawNumberedCell(uint8_t code, DrawingSurface& field, int i, int j) {
+  const QRect box = field.PixelBox(i, j, i + 1, j + 1);
+  if (box.isEmpty())
+    return;
+  QImage& image = field.WritableImage();
+  CopyPicture(NumberedCell(code, box.size(), image.format()), image, box.topLeft());
+  field.DrawBox(i, j, i + 1, j + 1, kGridLineColor);
 }
 
 const QImage& CodeNumbersPainter::NumberedCell(uint8_t code, QSize size, QImage::Format format) {

@@ -26,18 +26,22 @@ bool HoldsCodesWithoutShapes(const Document& document);
 // The same for the codes of a block.
 bool HoldsCodesWithoutShapes(const CellBlock& block, const SymbolTable& symbols);
 
-// The numbers view over a painted field: every visible cell whose code ShowsCodeNumber is drawn
-// anew in the code's colour with its number in the middle, then its grid lines. The cells are
-// drawn once a code and cell size and copied where they stand.
+// The numbers view: every visible cell whose code ShowsCodeNumber is drawn in the code's colour
+// with its number in the middle, then its grid lines. The cells are drawn once a code and cell
+// size and copied where they stand.
 class CodeNumbersPainter {
  public:
+  // The whole field as PaintField paints it, those cells in the numbers view.
   void Paint(const Document& document, DrawingSurface& field);
+  // Those cells alone, over a field already painted (with the layers beneath).
+  void PaintOver(const Document& document, DrawingSurface& field);
 
  private:
   struct NumberedCells {
     QSize size;
     std::array<QImage, kCodeCount> cells;
   };
+  void DrawNumberedCell(uint8_t code, DrawingSurface& field, int i, int j);
   const QImage& NumberedCell(uint8_t code, QSize size, QImage::Format format);
 
   std::vector<NumberedCells> sizes_;

@@ -245,12 +245,15 @@ bool FormMain::Tick() {
   if (painted_once_ && !refitted && change_count == painted_change_count_ &&
       overlay_count == painted_overlay_count_ && mark_changes_ == painted_mark_changes_)
     return false;
-  if (layers_beneath_)
+  if (layers_beneath_) {
     beneath_painter_.Paint(document_, field_->Surface());
-  else
-    PaintField(document_, field_->Surface());
-  if (code_numbers_)
+    if (code_numbers_)
+      numbers_painter_.PaintOver(document_, field_->Surface());
+  } else if (code_numbers_) {
     numbers_painter_.Paint(document_, field_->Surface());
+  } else {
+    PaintField(document_, field_->Surface());
+  }
   PaintFieldOverlay(gestures_.Overlay(), document_.Geometry(), field_->Surface());
   PaintBlockOverlay();
   PaintFoundMark();

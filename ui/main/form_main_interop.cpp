@@ -143,7 +143,8 @@ void FormMain::NewMatrix() {
 }
 
 // After the question Open asks, a map or a source text read whole; one that fails changes
-// nothing. The document becomes untitled, its shapes kept.
+// nothing. Every cell inside the new dimensions comes from the file; the document becomes
+// untitled, its shapes kept.
 void FormMain::Import() {
   if (!ConfirmDiscardWork())
     return;
@@ -155,13 +156,11 @@ void FormMain::Import() {
     const std::optional<interop::TmxMap> map = ReadMap(*dialogs_, path);
     if (!map)
       return;
-    document_.ClearCells();
     interop::ApplyTmxMap(*map, document_);
   } else {
     const std::optional<SourceTextReading> read = ReadSource(*dialogs_, path, ReadBlock::kNeeded);
     if (!read)
       return;
-    document_.ClearCells();
     interop::ApplyBlock(read->reading.block, document_);
   }
   MatrixGeometry& geometry = document_.Geometry();

@@ -122,14 +122,15 @@ class InteropCommandTests : public QObject {
     QVERIFY(!f.document.Modified());
   }
 
-  // Each form of new source text, read back by the tool's from-text, is the same matrix.
-  void aNewSourceTextReadsBackAsTheMatrix() {
+  // Each form of new source text is the tool's to-text, and reads back as the same matrix.
+  void aNewSourceTextIsTheToolsAndReadsBackAsTheMatrix() {
     MainWindowFixture f;
     SetUpLevel(f.document);
+    QDir dir(f.dir.path());
+    dir.mkdir(QStringLiteral("editor"));
+    dir.mkdir(QStringLiteral("tool"));
     const QString matrix = f.dir.filePath(QStringLiteral("level.mtx"));
     QVERIFY(SaveMatrixFile(f.document, f.dialogs, matrix));
-    Document blank;
-    blank.Geometry().SetWidth(7);
     const QByteArray cells = Read(matrix).mid(14, 7 * 5 * 2);
     const struct {
       const char* name;
@@ -145,10 +146,13 @@ class InteropCommandTests : public QObject {
         {"level", "const unsigned char level[2][5][7] = {"},  // no extension: a C header
     };
     for (const auto& c : cases) {
-      const QString source = f.dir.filePath(QLatin1String(c.name));
+      const QString source = dir.filePath(QStringLiteral("editor/") + QLatin1String(c.name));
+      const QString tools = dir.filePath(QStringLiteral("tool/") + QLatin1String(c.name));
       f.dialogs.save_names.push_back(source);
       f.Find<QAction>("FileExport")->trigger();
       QVERIFY2(Read(source).startsWith(c.starts), c.name);
+      QCOMPARE(Tool({QStringLiteral("to-text"), matrix, tools}), 0);
+      QVERIFY2(Read(source) == Read(tools), c.name);
       const QString back = f.dir.filePath(QStringLiteral("back.mtx"));
       QCOMPARE(Tool({QStringLiteral("from-text"), source, back}), 0);
       QVERIFY2(Read(back).mid(14, 7 * 5 * 2) == cells, c.name);
