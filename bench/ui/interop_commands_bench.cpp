@@ -92,8 +92,18 @@ void BM_EditorImportTmx(benchmark::State& state) {
   editor.document.ClearCells();
   for (auto _ : state)
     editor.window->RunCommand(MainCommand::Import);
-  if (editor.document.Geometry().Width() != 1000 || editor.document.Geometry().LayerCount() != 3 ||
-      editor.dialogs->MessageCount() > static_cast<int>(state.iterations()))
+  Document original;
+  MakeLargestMatrix(original);
+  bool same =
+      editor.document.Geometry().Width() == 1000 && editor.document.Geometry().LayerCount() == 3;
+  for (int layer = 1; same && layer <= 3; ++layer) {
+    for (int row = 1; same && row <= 1000; row += 37) {
+      for (int column = 1; same && column <= 1000; ++column)
+        same = editor.document.Cells().At(column, row, layer) ==
+               original.Cells().At(column, row, layer);
+    }
+  }
+  if (!same || editor.dialogs->MessageCount() > static_cast<int>(state.iterations()))
     state.SkipWithError("the map was not imported");
 }
 BENCHMARK(BM_EditorImportTmx)->Unit(benchmark::kMillisecond)->UseRealTime();
