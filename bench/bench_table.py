@@ -11,7 +11,8 @@ recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during 
 tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
 and the clipboard), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
 (Google Benchmark: rectangles, flood fills and replaces), overview.json (Google Benchmark:
-the overview window's picture), counts.json (Google Benchmark: the code counts and F3) and
+the overview window's picture), counts.json (Google Benchmark: the code counts and F3),
+rules.json (Google Benchmark: rules over the largest layer, live and whole) and
 interop_commands.json (Google Benchmark: Export and Import in the editor).
 """
 import json
@@ -134,6 +135,12 @@ def map_command_rows(results):
                  f"18 MB, one cell of every row changed), whole process (median of {runs})",
                  f"{ms(median)} (CPU {ms(cpu)})", "none", "", "<= 300 ms",
                  "pass" if median <= 300 else "miss"])
+    median = statistics.median(figures["into_text_notations_ms"])
+    cpu = statistics.median(figures["into_text_notations_cpu_ms"])
+    rows.append([f"kletkograf-cli into-text of a 1000 x 1000 table written in 1000 notations, "
+                 f"every cell changed, whole process (median of {runs})",
+                 f"{ms(median)} (CPU {ms(cpu)})", "none", "", "<= 1000 ms",
+                 "pass" if median <= 1000 else "miss"])
     peak_mb = mb(figures["png_peak_kib"])
     rows.append(["peak memory, kletkograf-cli png --cell 4 on the largest matrix",
                  f"{peak_mb:.1f} MB", "none", "", "< 100 MB", "pass" if peak_mb < 100 else "miss"])
@@ -283,6 +290,21 @@ def block_rows(results):
                           "<= 2x the plain Copy of the same block"))
     rows.append(["for information: the same Copy with every cell of the block changed",
                  ms(block["BM_CopyInSourceFormEveryCellChanged"]), "none", "", "none", "info"])
+    rows.append(ratio_row("Copy of a 1000 x 1000 block into its source written in 1000 notations, "
+                          "every cell changed", block["BM_CopyInSourceFormThousandNotations"],
+                          block["BM_CopyInSourceForm_Reference"], 2,
+                          "<= 2x the plain Copy of the same block"))
+    plain = block["BM_ReadPlainTable_Reference"]
+    for label, name in (
+            ("a line of quotes and backslashes", "BM_ReadQuotesAndBackslashes"),
+            ("brackets nested as deep as the text", "BM_ReadDeepBrackets"),
+            ("a million tiny groups on one line", "BM_ReadMillionTinyGroups"),
+            ("#if, #else and comment lines that look like them", "BM_ReadConditionals")):
+        ours = block[name]
+        rows.append([f"reading 10 MB of {label}", ms(ours),
+                     f"{ms(plain)} (10 MB of a plain table)", f"{ours / plain:.2f}x",
+                     "<= 300 ms and <= 3x the plain table",
+                     "pass" if ours <= 300 and ours <= 3 * plain else "miss"])
     for label, name, limit in (
             ("placing a 1000 x 1000 block, its undo step recorded", "BM_PlaceBlock", 15),
             ("moving a whole-layer selection by one cell, its undo step recorded",
@@ -376,6 +398,28 @@ def counts_rows(results):
     return rows
 
 
+def rules_rows(results):
+    """Rules on a 1000 x 1000 layer: whole-layer runs, live re-forming, reading, undo memory."""
+    rules = medians(results / "rules.json")
+    step_bytes = block_counter(results / "rules.json", "bytes_per_changed_cell")
+    rows = []
+    for label, name, limit in (
+            ("rules: whole 1000 x 1000 layer, 50 rules of 3 x 3 with one blob",
+             "BM_RulesWholeLayer50Rules", 25),
+            ("rules: whole 1000 x 1000 layer, 500 rules of up to 9 x 9",
+             "BM_RulesWholeLayer500Rules", 250),
+            ("rules: a 50-cell pen stroke with its re-forming", "BM_RulesStrokeOf50Cells", 0.5),
+            ("rules: a whole-layer fill with its re-forming", "BM_RulesWholeLayerFill", 40),
+            ("rules: reading a rules file of 500 rules", "BM_RulesRead500Rules", 5)):
+        rows.append([label, ms(rules[name]), "none", "", f"<= {limit} ms",
+                     "pass" if rules[name] <= limit else "miss"])
+    value = step_bytes["BM_RulesWholeLevelUndoStep"]
+    rows.append(["rules: undo memory of a whole-level application",
+                 f"{value:.3f} bytes per changed cell", "none", "",
+                 "<= 2.5 bytes per changed cell", "pass" if value <= 2.5 else "miss"])
+    return rows
+
+
 def counters(path):
     """Median of every counter of every benchmark, keyed "name_counter"."""
     values = {}
@@ -426,6 +470,7 @@ def main():
         *area_rows(results, render),
         *overview_rows(results, process),
         *counts_rows(results),
+        *rules_rows(results),
     ]
     header = ["operation", "ours (median)", "reference", "ratio", "goal", "status"]
     print("| " + " | ".join(header) + " |")

@@ -42,6 +42,15 @@ inline constexpr char kUsage[] =
     "  kletkograf-cli to-text MATRIX OUT write the matrix's cells as a new source text,\n"
     "                                    its language by OUT's extension (.h .c .js .py\n"
     "                                    .rs .lua .csv; C otherwise)\n"
+    "  kletkograf-cli rules apply MATRIX [--rules FILE] [-o OUT]\n"
+    "                                    run the rules of FILE (default MATRIX's NAME.rules)\n"
+    "                                    over the whole level; writes MATRIX in place\n"
+    "                                    unless OUT is given\n"
+    "  kletkograf-cli rules check MATRIX [--rules FILE]\n"
+    "                                    exit 1 and list the first cells the rules would\n"
+    "                                    change when the level is stale, 0 when up to date\n"
+    "  kletkograf-cli rules lint FILE    list rules that never fire, rules shadowed by an\n"
+    "                                    earlier one and outputs outside their sets (exit 1)\n"
     "  kletkograf-cli --help             print this text\n"
     "  kletkograf-cli --version          print the version\n"
     "W and H are whole numbers 1..1000, L is 1..3. OUT \"-\" is standard output.\n"
@@ -137,6 +146,14 @@ inline constexpr char kTextUnmatchedBracket[] = "line %1: the bracket \"%2\" clo
 inline constexpr char kTextWrongBracket[] =
     "line %1: the bracket \"%2\" does not close the \"%3\" of line %4";
 inline constexpr char kTextUnclosedBracket[] = "line %1: the bracket \"%2\" is never closed";
+inline constexpr char kTextBadOctal[] =
+    "line %1: \"%2\" starts with 0, so it is octal, and cannot hold the digits 8 and 9";
+inline constexpr char kTextNameCycle[] =
+    "line %1: the name %2 has no number: its #define on line %3 comes back to it through other "
+    "names";
+inline constexpr char kTextUtf16[] = "is UTF-16: save it as UTF-8 and try again";
+inline constexpr char kTextNotUtf8[] =
+    "line %1: the text is not UTF-8: save it as UTF-8 and try again";
 // into-text on a text of other dimensions: the text's table(s), then the matrix.
 inline constexpr char kTextOtherSize[] =
     "holds a table of %1 x %2 in %3, but the matrix %4 is %5 x %6 in %7";

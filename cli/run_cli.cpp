@@ -13,6 +13,7 @@
 #include "cli_texts.h"
 #include "message_value.h"
 #include "picture_commands.h"
+#include "rules_commands.h"
 #include "text_commands.h"
 
 namespace kletko::cli {
@@ -179,6 +180,14 @@ int RunCli(const QStringList& args, QIODevice& out, QIODevice& err) {
     return BadUsage(err, QString::fromUtf8(texts::kNoCommand));
   if (const std::optional<int> exit_code = RunOption(args[0], out, err))
     return *exit_code;
+  if (args[0] == QLatin1String("rules")) {
+    const RulesCommandResult result = RunRulesCommand(args.mid(1), out);
+    if (result.usage_problem)
+      return BadUsage(err, *result.usage_problem);
+    if (result.failure)
+      return FileFailure(err, *result.failure);
+    return result.exit_code;
+  }
   const CommandEntry* entry = FindCommand(args[0]);
   if (entry == nullptr)
     return BadUsage(err, QString::fromUtf8(texts::kUnknownCommand).arg(ValueForMessage(args[0])));

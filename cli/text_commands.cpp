@@ -77,6 +77,14 @@ QString TextReason(const BlockTextReading& r) {
       return text(texts::kTextWrongBracket).arg(r.line).arg(word).arg(other).arg(r.first_line);
     case P::UnclosedBracket:
       return text(texts::kTextUnclosedBracket).arg(r.line).arg(word);
+    case P::BadOctal:
+      return text(texts::kTextBadOctal).arg(r.line).arg(word);
+    case P::NameCycle:
+      return text(texts::kTextNameCycle).arg(r.line).arg(word).arg(r.first_line);
+    case P::Utf16:
+      return text(texts::kTextUtf16);
+    case P::NotUtf8:
+      return text(texts::kTextNotUtf8).arg(r.line);
   }
   return {};
 }

@@ -20,3 +20,28 @@ foreach(linker mold lld)
     break()
   endif()
 endforeach()
+
+# Precompiled headers: the heavy headers that a kind of target includes nearly everywhere are
+# parsed once per target instead of once per file. Only for targets of several files, where
+# that pays for the header's own compile.
+option(KLETKO_PCH "Precompile the common headers of the larger targets" ON)
+set(KLETKO_PCH_CORE <QByteArray> <QString> <QStringList> <QObject> <algorithm> <array> <cstdint>
+    <functional> <memory> <optional> <string> <string_view> <vector>)
+set(KLETKO_PCH_GUI ${KLETKO_PCH_CORE} <QColor> <QImage> <QPainter>)
+set(KLETKO_PCH_WIDGETS ${KLETKO_PCH_GUI} <QAction> <QDialog> <QLabel> <QMainWindow> <QMenu>
+    <QPushButton> <QWidget>)
+set(KLETKO_PCH_GTEST ${KLETKO_PCH_CORE} <gtest/gtest.h>)
+set(KLETKO_PCH_QTEST ${KLETKO_PCH_CORE} <QTest>)
+
+# kletko_precompile(TARGET KIND): KIND is CORE, GUI, WIDGETS, GTEST or QTEST.
+function(kletko_precompile target kind)
+  if(NOT KLETKO_PCH)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count GREATER_EQUAL 4)
+    target_precompile_headers(${target} PRIVATE ${KLETKO_PCH_${kind}})
+  endif()
+endfunction()

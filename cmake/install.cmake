@@ -25,8 +25,9 @@ install(FILES README.md LICENSE THIRD-PARTY.md DESTINATION ${kletko_doc_dir})
 install(DIRECTORY docs/ DESTINATION ${kletko_doc_dir}/docs
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 
-# The sample levels with their symbol files, for a first look and for trying the editor's speed.
+# The sample levels with their symbol and rules files, for a first look and for trying the
+# editor's speed.
 install(DIRECTORY samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kletkograf/samples
-        FILES_MATCHING PATTERN "*.mtx" PATTERN "*.tls")
+        FILES_MATCHING PATTERN "*.mtx" PATTERN "*.tls" PATTERN "*.rules")
 
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

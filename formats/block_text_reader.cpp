@@ -134,13 +134,37 @@ QString Detail(const BlockTextReading& r) {
           .arg(r.first_line);
     case P::UnclosedBracket:
       return text(texts::kBlockTextUnclosedBracket).arg(r.line).arg(r.word);
+    case P::BadOctal:
+      return text(texts::kBlockTextBadOctal).arg(r.line).arg(r.word);
+    case P::NameCycle:
+      return text(texts::kBlockTextNameCycle).arg(r.line).arg(r.word).arg(r.first_line);
+    case P::Utf16:
+      return text(texts::kBlockTextUtf16);
+    case P::NotUtf8:
+      return text(texts::kBlockTextNotUtf8).arg(r.line);
   }
   return {};
+}
+
+// UTF-16 by its byte order mark, or by the zero bytes that stand beside every ASCII character.
+bool LooksLikeUtf16(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+    return true;
+  const size_t looked = std::min<size_t>(text.size(), 4096) & ~size_t{1};
+  size_t zeros = 0;
+  for (size_t i = 0; i < looked; ++i)
+    zeros += text[i] == '\0' ? 1 : 0;
+  return looked >= 4 && zeros * 4 >= looked;
 }
 
 }  // namespace
 
 std::optional<BlockTextReading> RefuseBlockTextEarly(std::string_view text, qsizetype max_length) {
+  if (LooksLikeUtf16(text)) {
+    BlockTextReading reading;
+    reading.problem = BlockTextProblem::Utf16;
+    return reading;
+  }
   if (!HasAsciiDigit(text)) {
     if (std::optional<BlockTextReading> foreign = FirstForeignDigit(text))
       return foreign;

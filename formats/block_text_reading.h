@@ -38,6 +38,10 @@ enum class BlockTextProblem {
   UnmatchedBracket,  // a closing bracket `word` without an opening one
   WrongBracket,      // a closing bracket `word` for the opening one `other_word` on `first_line`
   UnclosedBracket,   // an opening bracket `word` never closed
+  BadOctal,          // `word` starts with 0, so it is octal, and has a digit 8 or 9
+  NameCycle,         // the #define of the name `word` (line `first_line`) comes back to it
+  Utf16,             // the text is UTF-16, not UTF-8
+  NotUtf8,           // `word` at `line` holds bytes that are not UTF-8
 };
 
 struct BlockTextReading {

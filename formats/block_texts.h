@@ -38,6 +38,17 @@ inline constexpr char kBlockTextUnmatchedBracket[] = "Строка %1: скоб�
 inline constexpr char kBlockTextWrongBracket[] =
     "Строка %1: скобка «%2» не закрывает «%3» из строки %4.";
 inline constexpr char kBlockTextUnclosedBracket[] = "Строка %1: скобка «%2» не закрыта.";
+inline constexpr char kBlockTextBadOctal[] =
+    "Строка %1: «%2» начинается с 0, значит, это восьмеричное число, а цифр 8 и 9 в нём быть "
+    "не может.";
+// The name, then the line of its #define.
+inline constexpr char kBlockTextNameCycle[] =
+    "Строка %1: у имени %2 нет числа: #define в строке %3 через другие имена возвращается к "
+    "нему самому.";
+inline constexpr char kBlockTextUtf16[] =
+    "Текст записан в UTF-16. Сохраните его в кодировке UTF-8 и скопируйте снова.";
+inline constexpr char kBlockTextNotUtf8[] =
+    "Строка %1: текст не в кодировке UTF-8. Сохраните его в UTF-8 и скопируйте снова.";
 // The noun after a count: 1 число, 2 числа, 5 чисел.
 inline constexpr char kNumberOne[] = "число";
 inline constexpr char kNumberFew[] = "числа";

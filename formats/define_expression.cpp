@@ -20,12 +20,16 @@ bool IsNameChar(char c) {
 // allows, so `ok` is false at the end of a failed parse.
 class DefineParser {
  public:
-  DefineParser(std::string_view text, const ValueOfName& value_of)
-      : p_(text.data()), end_(text.data() + text.size()), value_of_(value_of) {}
+  DefineParser(std::string_view text, const ValueOfName& value_of,
+               const IsDefinedName* is_defined = nullptr)
+      : p_(text.data()),
+        end_(text.data() + text.size()),
+        value_of_(value_of),
+        is_defined_(is_defined) {}
 
   DefineValue Evaluate() {
     DefineValue result;
-    const std::optional<int64_t> value = Binary(1, 0);
+    const std::optional<int64_t> value = Conditional(0);
     SkipBlanks();
     if (value && p_ == end_) {
       result.ok = true;
@@ -42,33 +46,82 @@ class DefineParser {
       ++p_;
   }
 
-  // The binary operator at the cursor and its precedence (0 when there is none).
-  int PeekOperator(char& op) {
+  // Operators with a character of their own for each: the two-character ones are named by
+  // another.
+  enum Op : char {
+    kOr = 'O',
+    kAnd = 'A',
+    kEqual = '=',
+    kNotEqual = 'N',
+    kLessEqual = 'l',
+    kGreaterEqual = 'g',
+    kShiftLeft = 'L',
+    kShiftRight = 'R',
+  };
+
+  // The binary operator at the cursor, its precedence (0 when there is none, C's order from
+  // 1 for || to 10 for * / %) and its length.
+  int PeekOperator(char& op, int& length) {
     SkipBlanks();
     if (p_ == end_)
       return 0;
     op = *p_;
     const char next = p_ + 1 < end_ ? p_[1] : '\0';
+    length = 1;
+    const auto pair = [&](char named, int precedence) {
+      op = named;
+      length = 2;
+      return precedence;
+    };
     switch (op) {
       case '|':
-        return next == '|' ? 0 : 1;
-      case '^':
-        return 2;
+        return next == '|' ? pair(kOr, 1) : 3;
       case '&':
-        return next == '&' ? 0 : 3;
+        return next == '&' ? pair(kAnd, 2) : 5;
+      case '^':
+        return 4;
+      case '=':
+        return next == '=' ? pair(kEqual, 6) : 0;
+      case '!':
+        return next == '=' ? pair(kNotEqual, 6) : 0;
       case '<':
+        if (next == '<')
+          return pair(kShiftLeft, 8);
+        return next == '=' ? pair(kLessEqual, 7) : 7;
       case '>':
-        return next == op ? 4 : 0;
+        if (next == '>')
+          return pair(kShiftRight, 8);
+        return next == '=' ? pair(kGreaterEqual, 7) : 7;
       case '+':
       case '-':
-        return 5;
+        return 9;
       case '*':
       case '/':
       case '%':
-        return 6;
+        return 10;
       default:
         return 0;
     }
+  }
+
+  // `c ? a : b`, right to left, below every binary operator.
+  std::optional<int64_t> Conditional(int depth) {
+    if (depth > kMaxDepth)
+      return std::nullopt;
+    const std::optional<int64_t> condition = Binary(1, depth + 1);
+    SkipBlanks();
+    if (!condition || p_ == end_ || *p_ != '?')
+      return condition;
+    ++p_;
+    const std::optional<int64_t> if_true = Conditional(depth + 1);
+    SkipBlanks();
+    if (!if_true || p_ == end_ || *p_ != ':')
+      return std::nullopt;
+    ++p_;
+    const std::optional<int64_t> if_false = Conditional(depth + 1);
+    if (!if_false)
+      return std::nullopt;
+    return *condition != 0 ? if_true : if_false;
   }
 
   // Operators of precedence `lowest` and above, left to right (precedence climbing).
@@ -77,8 +130,9 @@ class DefineParser {
       return std::nullopt;
     std::optional<int64_t> left = Unary(depth + 1);
     char op = 0;
-    for (int precedence; left && (precedence = PeekOperator(op)) >= lowest;) {
-      p_ += precedence == 4 ? 2 : 1;
+    int length = 1;
+    for (int precedence; left && (precedence = PeekOperator(op, length)) >= lowest;) {
+      p_ += length;
       const std::optional<int64_t> right = Binary(precedence + 1, depth + 1);
       if (!right)
         return std::nullopt;
@@ -90,17 +144,33 @@ class DefineParser {
   static std::optional<int64_t> Apply(char op, int64_t a, int64_t b) {
     int64_t result = 0;
     switch (op) {
+      case kOr:
+        return (a != 0 || b != 0) ? 1 : 0;
+      case kAnd:
+        return (a != 0 && b != 0) ? 1 : 0;
+      case kEqual:
+        return a == b ? 1 : 0;
+      case kNotEqual:
+        return a != b ? 1 : 0;
+      case '<':
+        return a < b ? 1 : 0;
+      case '>':
+        return a > b ? 1 : 0;
+      case kLessEqual:
+        return a <= b ? 1 : 0;
+      case kGreaterEqual:
+        return a >= b ? 1 : 0;
       case '|':
         return a | b;
       case '^':
         return a ^ b;
       case '&':
         return a & b;
-      case '<':
+      case kShiftLeft:
         if (a < 0 || b < 0 || b > 62 || a > (INT64_MAX >> b))
           return std::nullopt;
         return a << b;
-      case '>':
+      case kShiftRight:
         if (b < 0 || b > 63)
           return std::nullopt;
         return a >> b;
@@ -127,13 +197,15 @@ class DefineParser {
     if (p_ == end_)
       return std::nullopt;
     const char c = *p_;
-    if (c == '-' || c == '+' || c == '~') {
+    if (c == '-' || c == '+' || c == '~' || (c == '!' && (p_ + 1 == end_ || p_[1] != '='))) {
       ++p_;
       const std::optional<int64_t> operand = Unary(depth + 1);
       if (!operand)
         return std::nullopt;
       if (c == '-')
         return *operand == INT64_MIN ? std::nullopt : std::optional(-*operand);
+      if (c == '!')
+        return *operand == 0 ? 1 : 0;
       return c == '~' ? ~*operand : *operand;
     }
     return Primary(depth);
@@ -156,7 +228,7 @@ class DefineParser {
       ++p_;
       if (SkipCast())
         return Unary(depth + 1);
-      const std::optional<int64_t> inner = Binary(1, depth + 1);
+      const std::optional<int64_t> inner = Conditional(depth + 1);
       SkipBlanks();
       if (!inner || p_ == end_ || *p_ != ')')
         return std::nullopt;
@@ -195,12 +267,40 @@ class DefineParser {
     return false;
   }
 
-  std::optional<int64_t> Name() {
+  std::string_view NameAtCursor() {
     const char* start = p_;
     while (p_ < end_ && IsNameChar(*p_))
       ++p_;
-    const std::string_view name(start, static_cast<size_t>(p_ - start));
-    const std::optional<int64_t> value = value_of_(name);
+    return {start, static_cast<size_t>(p_ - start)};
+  }
+
+  // `defined NAME` or `defined(NAME)` of a condition.
+  std::optional<int64_t> Defined() {
+    SkipBlanks();
+    const bool parenthesized = p_ < end_ && *p_ == '(';
+    if (parenthesized) {
+      ++p_;
+      SkipBlanks();
+    }
+    if (p_ == end_ || !IsNameStart(*p_))
+      return std::nullopt;
+    const std::string_view name = NameAtCursor();
+    if (parenthesized) {
+      SkipBlanks();
+      if (p_ == end_ || *p_ != ')')
+        return std::nullopt;
+      ++p_;
+    }
+    return (*is_defined_)(name) ? 1 : 0;
+  }
+
+  std::optional<int64_t> Name() {
+    const std::string_view name = NameAtCursor();
+    if (is_defined_ != nullptr && name == "defined")
+      return Defined();
+    std::optional<int64_t> value = value_of_(name);
+    if (!value && is_defined_ != nullptr)
+      value = 0;  // the preprocessor reads a name without a value as 0
     if (!value && unknown_name_.empty())
       unknown_name_ = name;
     return value;
@@ -249,6 +349,7 @@ class DefineParser {
   const char* p_;
   const char* const end_;
   const ValueOfName& value_of_;
+  const IsDefinedName* const is_defined_;
   std::string_view unknown_name_;
 };
 
@@ -256,6 +357,14 @@ class DefineParser {
 
 DefineValue EvaluateDefine(std::string_view expression, const ValueOfName& value_of) {
   return DefineParser(expression, value_of).Evaluate();
+}
+
+std::optional<bool> EvaluateCondition(std::string_view expression, const ValueOfName& value_of,
+                                      const IsDefinedName& is_defined) {
+  const DefineValue value = DefineParser(expression, value_of, &is_defined).Evaluate();
+  if (!value.ok)
+    return std::nullopt;
+  return value.value != 0;
 }
 
 }  // namespace kletko

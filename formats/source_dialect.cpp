@@ -83,6 +83,7 @@ SourceDialect DetectDialect(std::string_view text) {
   const bool rust =
       HasKeyword(text, "let", "=:") || HasKeyword(text, "fn", "(<") || HasAny(text, {": [[u8"});
   const bool c_sharp = HasAny(text, {"int[,]", "new int[", "byte[,]", "new byte["});
+  dialect.rust = rust;
   dialect.zero_is_octal = !(rust || c_sharp || dialect.lua);
   return dialect;
 }

@@ -11,6 +11,8 @@ struct SourceDialect {
   bool zero_is_octal = true;
   // `[[ ]]` and `[==[ ]==]` are long strings: Lua.
   bool lua = false;
+  // `[VALUE; N]` repeats VALUE: Rust.
+  bool rust = false;
 };
 
 // Tells the dialect by the marks that only some languages write: `let`, `fn`, `: [[u8` (Rust);

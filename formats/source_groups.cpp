@@ -194,17 +194,34 @@ class GroupFinder {
     return context;
   }
 
+  // Groups are looked at from the outside in. The bodies of functions are code: their groups
+  // are looked at only when the text has no table outside them (a function that returns the
+  // level).
   void Classify() {
+    FindPythonBodies();
     std::vector<int32_t> pending;
     for (auto g = static_cast<int32_t>(out_.groups.size()) - 1; g >= 0; --g) {
       if (out_.groups[static_cast<size_t>(g)].parent < 0)
         pending.push_back(g);
     }
+    std::vector<int32_t> bodies;
+    Explore(pending, &bodies);
+    if (out_.tables.empty() && !bodies.empty()) {
+      std::reverse(bodies.begin(), bodies.end());
+      Explore(bodies, nullptr);
+    }
+  }
+
+  void Explore(std::vector<int32_t>& pending, std::vector<int32_t>* bodies) {
     std::vector<int32_t> children;
     while (!pending.empty()) {
       const int32_t index = pending.back();
       pending.pop_back();
       const SourceGroup& group = out_.groups[static_cast<size_t>(index)];
+      if (bodies != nullptr && InFunctionBody(group)) {
+        bodies->push_back(index);
+        continue;
+      }
       const Context context = ContextOf(group);
       const uint8_t flags = group.flags;
       const bool clean = (flags & kGroupUnclean) == 0;
@@ -213,7 +230,7 @@ class GroupFinder {
       if (context != Context::kNone && clean) {
         if ((context == Context::kStrong && valid) ||
             (context == Context::kWeak && valid && !faulty)) {
-          out_.tables.push_back(index);
+          AddTable(index);
           continue;
         }
         if (context == Context::kStrong && faulty && out_.first_faulty < 0)
@@ -229,9 +246,118 @@ class GroupFinder {
     }
   }
 
+  // The body of a function or method: `{` after `)` (with a return type, `throws`, `const` or a
+  // line break between), after `=>`, or a group inside a Python `def`'s indented block.
+  bool InFunctionBody(const SourceGroup& group) const {
+    const uint32_t open = group.open;
+    if (InPythonBody(tokens_[open].start))
+      return true;
+    if (tokens_[open].value != '{')
+      return false;
+    bool passed_token = false;
+    int depth = 0;
+    for (uint32_t j = open, steps = 0; j > 0 && steps < 48; ++steps) {
+      --j;
+      const SourceToken& token = tokens_[j];
+      const TokenKind kind = token.Kind();
+      if (kind == TokenKind::Line) {
+        if (passed_token && depth == 0)
+          return false;
+        continue;
+      }
+      if (depth > 0) {  // inside a return type's brackets: `-> [u8; 4]`
+        depth += kind == TokenKind::Close ? 1 : kind == TokenKind::Open ? -1 : 0;
+        continue;
+      }
+      if (passed_token && tokens_[j + 1].AfterSeparator())
+        return false;
+      passed_token = true;
+      if (kind == TokenKind::Close) {
+        if (token.value == ')')
+          return true;
+        ++depth;
+        continue;
+      }
+      if (IsNameKind(kind))
+        continue;
+      if (kind != TokenKind::Other)
+        return false;
+      const char c = static_cast<char>(token.value);
+      if (c == '>' && j > 0 && IsOther(j - 1, '=') && Adjacent(j - 1, j))
+        return true;  // an arrow function
+      if (std::string_view("-<>:&*").find(c) == std::string_view::npos)
+        return false;
+    }
+    return false;
+  }
+
+  // The indented blocks under Python's `def` lines, as ranges of offsets.
+  void FindPythonBodies() {
+    for (uint32_t i = 0; i < tokens_.size(); ++i) {
+      const SourceToken& token = tokens_[i];
+      if (token.Kind() != TokenKind::UnknownName || TextOf(i) != "def" ||
+          (i > 0 && tokens_[i - 1].Kind() != TokenKind::Line))
+        continue;
+      const size_t line_start = text_.rfind('\n', token.start) + 1;  // npos + 1 is 0
+      const size_t indent = token.start - line_start;
+      size_t at = text_.find('\n', token.start);
+      size_t body_end = at;
+      while (at != std::string_view::npos) {
+        const size_t next = at + 1;
+        size_t blanks = next;
+        while (blanks < text_.size() && (text_[blanks] == ' ' || text_[blanks] == '\t'))
+          ++blanks;
+        const bool empty = blanks >= text_.size() || text_[blanks] == '\n' ||
+                           text_[blanks] == '\r' || text_[blanks] == '#';
+        if (!empty && blanks - next <= indent)
+          break;
+        at = text_.find('\n', next);
+        body_end = at;
+      }
+      const auto end = static_cast<uint32_t>(std::min(body_end, text_.size()));
+      python_bodies_.emplace_back(token.start, end);
+      while (i + 1 < tokens_.size() && tokens_[i + 1].start < end)
+        ++i;
+    }
+  }
+
+  bool InPythonBody(uint32_t offset) const {
+    const auto after =
+        std::upper_bound(python_bodies_.begin(), python_bodies_.end(), offset,
+                         [](uint32_t value, const std::pair<uint32_t, uint32_t>& body) {
+                           return value < body.first;
+                         });
+    return after != python_bodies_.begin() && offset < std::prev(after)->second;
+  }
+
+  // A table joins the one before when it follows it among the same brackets, after a comma,
+  // with nothing but line breaks between: no blank line, no declaration, no statement.
+  void AddTable(int32_t index) {
+    if (!out_.tables.empty()) {
+      SourceTable& before = out_.tables.back();
+      const SourceGroup& last = out_.groups[static_cast<size_t>(before.last)];
+      const SourceGroup& group = out_.groups[static_cast<size_t>(index)];
+      if (last.parent == group.parent && tokens_[group.open].AfterSeparator() &&
+          OnlyLineBreaksBetween(last.close, group.open)) {
+        before.last = index;
+        return;
+      }
+    }
+    out_.tables.push_back({index, index});
+  }
+
+  bool OnlyLineBreaksBetween(uint32_t close, uint32_t open) const {
+    for (uint32_t i = close + 1; i < open; ++i) {
+      if (tokens_[i].Kind() != TokenKind::Line || tokens_[i].value == 1)
+        return false;
+    }
+    return true;
+  }
+
   std::string_view text_;
   const std::vector<SourceToken>& tokens_;
   SourceGroups out_;
+  std::vector<std::pair<uint32_t, uint32_t>> python_bodies_;  // in the order of the text
 };
 
 }  // namespace

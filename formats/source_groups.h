@@ -28,11 +28,18 @@ enum SourceGroupFlag : uint8_t {
   kGroupFaulty = 4,   // a cell that cannot be one: out of range, unknown, bad, an empty field
 };
 
+// A table: one group, or sibling groups joined by commas, as the rows of an array that a
+// programmer selects (`{1, 2},` and `{3, 4}` on the next line): from `first` to `last`.
+struct SourceTable {
+  int32_t first = -1;
+  int32_t last = -1;
+};
+
 // The groups of a text and those that are tables. When brackets do not pair, `bad_bracket` is
 // the token that shows it (and `open_bracket` the opening one that it does not close).
 struct SourceGroups {
   std::vector<SourceGroup> groups;
-  std::vector<int32_t> tables;  // in the order of the text
+  std::vector<SourceTable> tables;  // in the order of the text
   // With no table: the first group that would be one but for a cell that cannot be (its first
   // bad cell is the reason), and the first that would be one but holds code.
   int32_t first_faulty = -1;

@@ -263,13 +263,13 @@ void Lexer::Name() {
     else
       Emit(TokenKind::Name, start, q, static_cast<uint8_t>(*given));
   } else {
-    const SourceDefine& define = out_.defines[static_cast<size_t>(index)];
-    if (!define.ok)
+    const std::optional<int64_t> value = ValueNow(index, 0);
+    if (!value)
       Emit(TokenKind::UnknownName, start, q, 0);
-    else if (define.value < 0 || define.value > 255)
+    else if (*value < 0 || *value > 255)
       Emit(TokenKind::BigName, start, q, 0);
     else
-      Emit(TokenKind::Name, start, q, static_cast<uint8_t>(define.value));
+      Emit(TokenKind::Name, start, q, static_cast<uint8_t>(*value));
   }
   p_ = q;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct SourceDefine {
   uint32_t offset = 0;  // where the line starts
   bool ok = false;
   bool undefined = false;
+  bool cycle = false;  // VALUE comes back to NAME through other names
   int64_t value = 0;
   std::string_view unknown_name;  // what stopped VALUE, when it was a name without a value
 };
@@ -58,6 +60,15 @@ struct SourceDefine {
 // declarations and code around them.
 inline constexpr size_t kMaxSourceTokens = 4'000'000;
 
+// A repeat of Rust, `[VALUE; N]`, outermost where repeats nest: where it stands in the text, and
+// how it is written out as a list when one of its cells changes: `shape` holds the brackets and
+// commas of the list and a \x01 for each cell, in the order of the block.
+struct SourceRepeat {
+  uint32_t text_start = 0;
+  uint32_t text_stop = 0;
+  std::string shape;
+};
+
 struct SourceTokens {
   std::vector<SourceToken> tokens;
   std::vector<SourceDefine> defines;  // in the order of the text
@@ -65,14 +76,19 @@ struct SourceTokens {
   // UINT32_MAX.
   uint32_t stopped_at = UINT32_MAX;
   SourceDialect dialect;  // how the text's numbers were read
+  // Rust's repeats that the reader wrote out (see ExpandRepeats).
+  std::vector<SourceRepeat> repeats;
 };
 
 // Cuts program source (UTF-8, or any ASCII-compatible encoding) into tokens in one pass:
 // - comments are left out: `//` and `/* */`, `#` to the end of the line (Python, and C's
 //   directives), `--` and `--[[ ]]` (Lua); strings become one Other token;
 // - `#define NAME VALUE` gives NAME the value of VALUE (EvaluateDefine) for the names after
-//   it, `#undef` takes it back; of `#if ... #else ... #endif` only the first branch is read,
-//   as a compiler with the usual settings would;
+//   it, `#undef` takes it back; a VALUE with names defined only later is evaluated where NAME
+//   is used, as the preprocessor expands it;
+// - `#if`, `#ifdef`, `#ifndef`, `#elif`, `#else` and `#endif` are followed as the preprocessor
+//   does, with the names defined so far (undefined ones 0); those that do not pair up are
+//   comment lines;
 // - a separator is no token, but marks the next one (AfterSeparator); one right after another
 //   separator, after an opening bracket, or first on a line outside brackets, is an EmptyField;
 // - every line break is a Line token, except a blank line right after another one;

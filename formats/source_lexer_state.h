@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "fresh_memory.h"
+#include "source_conditionals.h"
 #include "source_lexer.h"
 
 namespace kletko::lexing {
@@ -102,6 +103,8 @@ class Lexer {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF")
       p_ += 3;
     text_begin_ = p_;
+    if (text.find('#') != std::string_view::npos)
+      conditionals_ = PairConditionals(text);
     dialect_ = DetectDialect(text);
     out_.dialect = dialect_;
     out_.tokens.reserve(std::min<size_t>(text.size() / 4 + 16, kMaxSourceTokens));
@@ -201,9 +204,29 @@ class Lexer {
   // The line break at `p_` follows a `\`.
   bool ContinuesLine() const;
 
-  // After `#else` or `#elif` of a branch that was read: every line up to the matching `#endif`
-  // is left out.
-  void SkipBranch();
+  // The paired conditional directive whose `#` is at `offset`, or -1.
+  int ConditionalAt(uint32_t offset);
+
+  // Follows a group of conditional directives from its directive `index`: the branch whose
+  // condition holds is read, the others passed over.
+  void Conditional(int index);
+
+  // Whether the condition of `#if`, `#elif`, `#ifdef` or `#ifndef` holds. An `#if` or `#elif`
+  // line is read to its end.
+  bool ConditionHolds(const ConditionalDirective& directive);
+
+  // Whether `name` is defined, with or without a value.
+  bool IsDefined(std::string_view name) const;
+
+  // Passes over the text up to `target`, keeping count of its lines.
+  void SkipTo(const char* target);
+
+  // The value of the define `index` now: its own, or for a value with names that had none
+  // when it was defined, that value evaluated with the names as they stand.
+  std::optional<int64_t> ValueNow(int index, int depth);
+
+  // The value a name has now: a define's or a given one.
+  std::optional<int64_t> NameValueNow(std::string_view name, int depth);
 
   // From the line at `p_` on, `name` has no value.
   void Undefine(std::string_view name);
@@ -225,6 +248,17 @@ class Lexer {
   const char* single_quote_unclosed_to_ = nullptr;
   SourceTokens out_;
   std::unordered_map<std::string_view, int> by_name_;
+  std::vector<ConditionalDirective> conditionals_;
+  size_t conditional_cursor_ = 0;
+  std::vector<bool> branch_taken_;  // of each open group: whether a branch was read
+  // For each define: the text of its value, kept where it had no value when defined.
+  std::vector<std::string> later_values_;
+  struct LaterValue {
+    uint64_t generation = UINT64_MAX;
+    std::optional<int64_t> value;
+    bool evaluating = false;
+  };
+  std::vector<LaterValue> later_cache_;
   std::string_view cached_name_;
   int cached_index_ = -1;
   uint64_t defines_changed_ = 0;

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <QStringDecoder>
+
 #include "fresh_memory.h"
 #include "source_groups.h"
+#include "source_number.h"
+#include "source_repeats.h"
 
 namespace kletko {
 
@@ -22,6 +26,12 @@ QString WordText(std::string_view text) {
   return word;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  return !decoder.hasError();
+}
+
 bool HasForeignDigit(const QString& word) {
   for (const char32_t c : word.toUcs4()) {
     if (c > 127 && QChar::category(c) == QChar::Number_DecimalDigit)
@@ -35,7 +45,11 @@ bool HasForeignDigit(const QString& word) {
 class BlockCollector {
  public:
   BlockCollector(std::string_view text, SourceTokens& lexed, bool keep_cells)
-      : text_(text), tokens_(lexed.tokens), defines_(lexed.defines), keep_cells_(keep_cells) {
+      : text_(text),
+        tokens_(lexed.tokens),
+        defines_(lexed.defines),
+        keep_cells_(keep_cells),
+        zero_is_octal_(lexed.dialect.zero_is_octal) {
     codes_.reserve(std::min<size_t>(
         tokens_.size(), size_t{kMaxBlockTextRows} * kMaxBlockTextColumns * kMaxBlockTextLayers));
     AdviseLargeBuffer(codes_.data(), codes_.capacity());
@@ -162,12 +176,23 @@ class BlockCollector {
         Fail(BlockTextProblem::EmptyField, token.start);
         break;
       case TokenKind::BadWord:
-        Fail(HasForeignDigit(word) ? BlockTextProblem::ForeignDigit : BlockTextProblem::NotANumber,
-             token.start, word);
+        Fail(BadWordProblem(token, word), token.start, word);
         break;
       default:
         Fail(BlockTextProblem::NotANumber, token.start, word);
     }
+  }
+
+  BlockTextProblem BadWordProblem(const SourceToken& token, const QString& word) const {
+    const std::string_view text = TextOf(token);
+    if (!IsValidUtf8(text))
+      return BlockTextProblem::NotUtf8;
+    if (HasForeignDigit(word))
+      return BlockTextProblem::ForeignDigit;
+    const char* start = text.data() + (text.starts_with('-') ? 1 : 0);
+    if (zero_is_octal_ && IsBadOctal(start, text.data() + text.size()))
+      return BlockTextProblem::BadOctal;
+    return BlockTextProblem::NotANumber;
   }
 
   // A name that no #define gave a value before the token, or whose value was taken back.
@@ -195,6 +220,11 @@ class BlockCollector {
       Fail(BlockTextProblem::NameNotDefined, token.start, word);
       return;
     }
+    if (define->cycle) {
+      Fail(BlockTextProblem::NameCycle, token.start, word);
+      reading_.first_line = LineOf(define->offset);
+      return;
+    }
     Fail(BlockTextProblem::NameWithoutValue, token.start, word);
     reading_.first_line = LineOf(define->offset);
     reading_.other_word = WordText(define->unknown_name);
@@ -204,6 +234,7 @@ class BlockCollector {
   std::vector<SourceToken>& tokens_;
   const std::vector<SourceDefine>& defines_;
   const bool keep_cells_;
+  const bool zero_is_octal_;
   size_t kept_ = 0;
   std::vector<uint8_t> codes_;
   BlockTextReading reading_;
@@ -231,8 +262,9 @@ class TableReader {
       ranges.emplace_back(g.open, g.close);
     };
     if (!found.tables.empty()) {
-      for (const int32_t table : found.tables) {
-        range_of(table);
+      for (const SourceTable& table : found.tables) {
+        const SourceGroup& first = found.groups[static_cast<size_t>(table.first)];
+        ranges.emplace_back(first.open, found.groups[static_cast<size_t>(table.last)].close);
         if (!collector_.NextLayer() || !ReadTable(found.groups, table))
           break;
       }
@@ -253,9 +285,9 @@ class TableReader {
   }
 
  private:
-  bool ReadTable(const std::vector<SourceGroup>& groups, int32_t table) {
-    const SourceGroup& group = groups[static_cast<size_t>(table)];
-    if (group.IsLeaf())
+  bool ReadTable(const std::vector<SourceGroup>& groups, const SourceTable& table) {
+    const SourceGroup& group = groups[static_cast<size_t>(table.first)];
+    if (table.first == table.last && group.IsLeaf())
       return ReadLinesOfGroup(group);
     return ReadBracketRows(groups, table);
   }
@@ -275,11 +307,12 @@ class TableReader {
   }
 
   // The group whose rows make one layer: the row's enclosing group, or above it while that
-  // only wraps a single group (`{{ {{1, 2}}, {{3, 4}} }}` of std::array is one layer).
+  // only wraps a single group (`{{ {{1, 2}}, {{3, 4}} }}` of std::array is one layer), up to
+  // `outside`, the group around the table.
   static int32_t RowsParent(const std::vector<SourceGroup>& groups, const SourceGroup& row,
-                            int32_t table) {
+                            int32_t outside) {
     int32_t parent = row.parent;
-    while (parent != table) {
+    while (parent != outside) {
       const SourceGroup& group = groups[static_cast<size_t>(parent)];
       if (group.first_child != group.last_child)
         break;
@@ -288,18 +321,22 @@ class TableReader {
     return parent;
   }
 
-  // Each innermost group is a row; the rows of one enclosing group are a layer.
-  bool ReadBracketRows(const std::vector<SourceGroup>& groups, int32_t table) {
-    const SourceGroup& group = groups[static_cast<size_t>(table)];
-    int32_t index = table;
+  // Each innermost group is a row; the rows of one enclosing group are a layer. A table of one
+  // group is read inside its brackets, a table of joined groups with them.
+  bool ReadBracketRows(const std::vector<SourceGroup>& groups, const SourceTable& table) {
+    const SourceGroup& first = groups[static_cast<size_t>(table.first)];
+    const bool joined = table.first != table.last;
+    const int32_t outside = joined ? first.parent : table.first;
+    int32_t index = joined ? table.first - 1 : table.first;
+    const uint32_t stop = groups[static_cast<size_t>(table.last)].close + (joined ? 1 : 0);
     int32_t rows_parent = INT32_MIN;
-    for (uint32_t i = group.open + 1; i < group.close; ++i) {
+    for (uint32_t i = first.open + (joined ? 0 : 1); i < stop; ++i) {
       const TokenKind kind = tokens_[i].Kind();
       if (kind == TokenKind::Open) {
         const SourceGroup& inner = groups[static_cast<size_t>(++index)];
         if (!inner.IsLeaf())
           continue;
-        const int32_t parent = RowsParent(groups, inner, table);
+        const int32_t parent = RowsParent(groups, inner, outside);
         if (rows_parent != INT32_MIN && parent != rows_parent && !collector_.NextLayer())
           return false;
         rows_parent = parent;
@@ -417,6 +454,8 @@ BlockTextReading ReadSourceTables(std::string_view text, SourceTokens& lexed, bo
     reading.line = LineAt(text, lexed.stopped_at);
     return reading;
   }
+  if (lexed.dialect.rust)
+    lexed.repeats = ExpandRepeats(text, lexed.tokens);
   const SourceGroups found = FindSourceGroups(text, lexed.tokens);
   if (found.bad_bracket != kNoToken)
     return BracketProblem(text, lexed.tokens, found);

@@ -34,12 +34,14 @@ struct Piece {
 class BlockWriter {
  public:
   BlockWriter(const QByteArray& text, const std::vector<SourceToken>& cells,
-              const std::array<SourceTemplate::NameUse, 256>& names, SourceDialect dialect)
+              const std::array<SourceTemplate::NameUse, 256>& names, SourceDialect dialect,
+              const std::vector<SourceTemplate::RepeatUse>& repeats)
       : text_(text.constData()),
         size_(static_cast<size_t>(text.size())),
         cells_(cells),
         names_(names),
-        dialect_(dialect) {}
+        dialect_(dialect),
+        repeats_(repeats) {}
 
   // Hands the written text to `put(data, size)` piece by piece, in order: the text between the
   // changed cells as it stands, each changed cell anew. `original` are the codes the text
@@ -48,8 +50,20 @@ class BlockWriter {
   void Write(const uint8_t* original, const uint8_t* codes, Put&& put) {
     uint32_t copied = 0;
     const size_t count = cells_.size();
+    size_t repeat = 0;
     for (size_t i = NextChange(original, codes, 0, count); i < count;
          i = NextChange(original, codes, i + 1, count)) {
+      while (repeat < repeats_.size() &&
+             repeats_[repeat].first_cell + repeats_[repeat].cell_count <= i)
+        ++repeat;
+      if (repeat < repeats_.size() && repeats_[repeat].first_cell <= i) {
+        const SourceTemplate::RepeatUse& use = repeats_[repeat];
+        put(text_ + copied, use.repeat.text_start - copied);
+        WriteOut(use, codes, put);
+        copied = use.repeat.text_stop;
+        i = use.first_cell + use.cell_count - 1;
+        continue;
+      }
       const SourceToken& cell = cells_[i];
       const Piece piece = CellText(cell, codes[i]);
       put(text_ + copied, cell.start - copied);
@@ -60,6 +74,24 @@ class BlockWriter {
   }
 
  private:
+  // A repeat as the list it stands for, each cell in its own notation.
+  template <typename Put>
+  void WriteOut(const SourceTemplate::RepeatUse& use, const uint8_t* codes, Put&& put) {
+    const std::string& shape = use.repeat.shape;
+    size_t cell = use.first_cell;
+    size_t literal = 0;
+    for (size_t at = 0; at < shape.size(); ++at) {
+      if (shape[at] != '\x01')
+        continue;
+      put(shape.data() + literal, at - literal);
+      const Piece piece = CellText(cells_[cell], codes[cell]);
+      put(piece.data, piece.size);
+      ++cell;
+      literal = at + 1;
+    }
+    put(shape.data() + literal, shape.size() - literal);
+  }
+
   // The first cell from `i` on whose code changed, or `count`; eight codes a step, as an edit
   // changes few of a million.
   static size_t NextChange(const uint8_t* original, const uint8_t* codes, size_t i, size_t count) {
@@ -182,6 +214,7 @@ class BlockWriter {
   const std::vector<SourceToken>& cells_;
   const std::array<SourceTemplate::NameUse, 256>& names_;
   const SourceDialect dialect_;
+  const std::vector<SourceTemplate::RepeatUse>& repeats_;
   std::unordered_map<std::string, std::unique_ptr<NotationTexts>> cache_;
   std::optional<NumberNotation> most_used_;
   std::optional<char> text_letter_case_;
@@ -190,7 +223,8 @@ class BlockWriter {
 }  // namespace
 
 SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
-                               const std::vector<SourceDefine>& defines, SourceDialect dialect)
+                               const std::vector<SourceDefine>& defines, SourceDialect dialect,
+                               std::vector<SourceRepeat> repeats)
     : text_(std::move(text)),
       cells_(std::move(cells)),
       dialect_(dialect),
@@ -198,6 +232,7 @@ SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, 
       height_(block.Height()),
       layer_count_(block.LayerCount()),
       original_(std::move(block).TakeCodes()) {
+  PlaceRepeats(std::move(repeats));
   for (size_t i = 0; i < cells_.size(); ++i) {
     const SourceToken& cell = cells_[i];
     NameUse& use = names_[cell.value];
@@ -219,6 +254,22 @@ SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, 
   }
 }
 
+// The cells of each repeat: those whose places lie inside it, as many as its shape has.
+void SourceTemplate::PlaceRepeats(std::vector<SourceRepeat> repeats) {
+  size_t cell = 0;
+  for (SourceRepeat& repeat : repeats) {
+    while (cell < cells_.size() && cells_[cell].start < repeat.text_start)
+      ++cell;
+    const auto count =
+        static_cast<size_t>(std::count(repeat.shape.begin(), repeat.shape.end(), '\x01'));
+    if (cell + count > cells_.size() || cells_[cell].start >= repeat.text_stop)
+      continue;  // not a part of the table
+    const size_t first = cell;
+    cell += count;
+    repeats_.push_back({std::move(repeat), first, count});
+  }
+}
+
 bool SourceTemplate::Fits(const CellBlock& block) const {
   return block.Width() == width_ && block.Height() == height_ &&
          block.LayerCount() == layer_count_ && block.Codes().size() == cells_.size();
@@ -235,7 +286,7 @@ QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
   QByteArray out(static_cast<qsizetype>(size + size / 8 + 64), Qt::Uninitialized);
   AdviseLargeBuffer(out.data(), static_cast<size_t>(out.size()));
   size_t used = 0;
-  BlockWriter(text_, cells_, names_, dialect_)
+  BlockWriter(text_, cells_, names_, dialect_, repeats_)
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > static_cast<size_t>(out.size()))
           out.resize(static_cast<qsizetype>(std::max(used + count, used * 2)));
@@ -258,7 +309,7 @@ bool SourceTemplate::WriteBlockTo(const CellBlock& block, QIODevice& device) con
     ok = ok && WriteAll(device, buffer.data(), static_cast<qint64>(used));
     used = 0;
   };
-  BlockWriter(text_, cells_, names_, dialect_)
+  BlockWriter(text_, cells_, names_, dialect_, repeats_)
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > kBuffer) {
           flush();
@@ -287,8 +338,9 @@ SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, R
   if (result.reading.problem == BlockTextProblem::None) {
     CellBlock codes =
         block == ReadBlock::kNeeded ? result.reading.block : std::move(result.reading.block);
-    result.source = std::make_shared<const SourceTemplate>(
-        text, std::move(lexed.tokens), std::move(codes), lexed.defines, lexed.dialect);
+    result.source = std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens),
+                                                           std::move(codes), lexed.defines,
+                                                           lexed.dialect, std::move(lexed.repeats));
   }
   return result;
 }

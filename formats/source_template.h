@@ -20,8 +20,18 @@ class SourceTemplate {
  public:
   // `cells` are the table's number and name tokens in the block's order, `block` what they say,
   // `defines` the text's #define lines (with `text`'s names).
+  // `repeats` are the text's repeats that were written out for reading (Rust's `[0; 16]`).
   SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
-                 const std::vector<SourceDefine>& defines, SourceDialect dialect = {});
+                 const std::vector<SourceDefine>& defines, SourceDialect dialect = {},
+                 std::vector<SourceRepeat> repeats = {});
+
+  // A repeat whose cells are the block's cells from `first_cell`, one for each \x01 of its
+  // shape: written out as a list when one of them changes.
+  struct RepeatUse {
+    SourceRepeat repeat;
+    size_t first_cell = 0;
+    size_t cell_count = 0;
+  };
 
   // A name the table uses for a code, and the stretch of the text where it has that value:
   // from its #define to the next #define or #undef of the name.
@@ -40,7 +50,8 @@ class SourceTemplate {
   // whose code did not change keeps its text; a changed one is written as the name that a
   // `#define` of the text gives the new code, when the table uses that name; else a number in
   // the notation it had (decimal, hexadecimal, binary, prefix, letter case, leading zeros,
-  // suffix); else, for a name, in the notation that most numbers of the table have.
+  // suffix); else, for a name, in the notation that most numbers of the table have. A repeat
+  // (`[0; 16]`) with a changed cell is written out as a list.
   QByteArray WriteBlock(const CellBlock& block) const;
   // The same text written to `device` piece by piece, without holding it whole; false when a
   // write failed or the block is not of the template's size.
@@ -50,6 +61,8 @@ class SourceTemplate {
   bool Holds(const CellBlock& block) const;
 
  private:
+  void PlaceRepeats(std::vector<SourceRepeat> repeats);
+
   QByteArray text_;
   std::vector<SourceToken> cells_;
   SourceDialect dialect_;
@@ -59,6 +72,7 @@ class SourceTemplate {
   std::vector<uint8_t> original_;  // the codes the text holds
   // For each code, the name the table uses for it, if any.
   std::array<NameUse, 256> names_{};
+  std::vector<RepeatUse> repeats_;  // in the order of the text and of the block
 };
 
 // A text read as a block, and the template to write blocks back into it.

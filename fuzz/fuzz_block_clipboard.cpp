@@ -3,8 +3,11 @@
 // come back from its own copy text; the text's template must give the text back byte for byte
 // for the same block, and for a changed one a text that reads as the changed block; a refused
 // table must name a line that exists, and the UTF-8 and UTF-16 readings of the same text must
-// agree.
+// agree. Reading is linear in the text: the text said 64 times over takes at most a bounded
+// multiple of 64 readings of it once.
+#include <QElapsedTimer>
 #include <QString>
+#include <algorithm>
 
 #include "block_clipboard.h"
 #include "block_copy_text.h"
@@ -48,7 +51,8 @@ void CheckTable(QByteArrayView text) {
     Require(again.problem == BlockTextProblem::None && again.block == block,
             "a table's block reads back from its copy text");
   } else if (reading.problem != BlockTextProblem::NoNumber &&
-             reading.problem != BlockTextProblem::TooMuchText) {
+             reading.problem != BlockTextProblem::TooMuchText &&
+             reading.problem != BlockTextProblem::Utf16) {
     Require(reading.line >= 1 && reading.line <= LinesOf(text), "a refusal names a real line");
     Require(!BlockTextMessage(reading).isEmpty(), "a refusal has a message");
   }
@@ -89,6 +93,33 @@ void CheckTemplate(QByteArrayView bytes) {
   }
 }
 
+qint64 NanosecondsToRead(QByteArrayView text) {
+  QElapsedTimer timer;
+  timer.start();
+  const BlockTextReading reading = ReadBlockText(text);
+  const qint64 elapsed = timer.nsecsElapsed();
+  static volatile int problem_seen = 0;
+  problem_seen = static_cast<int>(reading.problem);
+  return elapsed;
+}
+
+// One input in sixteen (by its length and first byte) is said 64 times over and read again: a
+// reading whose time grows faster than the text shows at once. The bound is wide, as the
+// sanitizers and a busy machine stretch single readings.
+void CheckLinearTime(QByteArrayView text) {
+  if (text.isEmpty() || (text.size() + static_cast<uint8_t>(text[0])) % 16 != 0)
+    return;
+  constexpr int kTimes = 64;
+  const QByteArray longer = text.toByteArray().repeated(kTimes);
+  qint64 once = NanosecondsToRead(text);
+  for (int i = 0; i < 2; ++i)
+    once = std::min(once, NanosecondsToRead(text));
+  const qint64 many = NanosecondsToRead(QByteArrayView(longer));
+  constexpr qint64 kSlack = 100'000'000;  // 100 ms for a busy machine
+  Require(many <= 8 * kTimes * std::max<qint64>(once, 20'000) + kSlack,
+          "reading time grows in proportion to the text");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -96,5 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckDecoded(bytes);
   CheckTable(bytes);
   CheckTemplate(bytes);
+  CheckLinearTime(bytes);
   return 0;
 }

@@ -224,6 +224,27 @@ def block_seeds():
     }
 
 
+EXAMPLE_RULES = (
+    b"seed 7\nset WALL  = 1 16..62\nset FLOOR = 0 2..15\noutside WALL\npass layer 1\n"
+    b"rule floor_variety\n  FLOOR\n  -> 2:2 3:1 chance 20%\nblob WALL -> 16\npass layer 2\n"
+    b"rule torch\n  0\n  layer 1\n  *  *     *\n  *  WALL  *\n  *  FLOOR *\n  -> 80 chance 10%\n")
+
+
+def rules_seeds():
+    return {
+        "example.rules": EXAMPLE_RULES,
+        "edges.rules": b"outside 0\nset W = 1 100..115\nedges W -> 100\n",
+        "crlf_bom_tabs.rules": b"\xef\xbb\xbfrule\ta\r\n\t1 -> 2\r\n",
+        "five_by_five.rules": (b"rule far\n3 * * * *\n* * * * *\n* * 1 * *\n* * * * *\n"
+                               b"* * * * !0x05\n-> 6:3 7 chance 12.5%\n"),
+        "sets_below.rules": b"rule a\nLATER\n-> 9\nset LATER = 2 MORE\nset MORE = 4..8\n",
+        "circle.rules": b"set A = 1 B\nset B = A\nrule a\nA\n-> 1\n",
+        "even.rules": b"rule a\n1 1\n1 1\n-> 1\n",
+        "large_code.rules": b"rule a\n256\n-> 1\n",
+        "no_arrow.rules": b"rule a\n1\nrule b\n1\n-> 2\n",
+    }
+
+
 def write(target, seeds):
     folder = os.path.join(HERE, "corpus", target)
     shutil.rmtree(folder, ignore_errors=True)
@@ -239,3 +260,4 @@ if __name__ == "__main__":
     write("fuzz_document_flow", flow_seeds())
     write("fuzz_tmx_map", tmx_seeds())
     write("fuzz_block_clipboard", block_seeds())
+    write("fuzz_rules_file", rules_seeds())

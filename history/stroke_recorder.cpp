@@ -31,6 +31,7 @@ void StrokeRecorder::Begin() {
   log_.reserve(kReservedChanges);
   editing_.SetChangeLog(&log_);
   recording_ = true;
+  ++begun_;
 }
 
 std::unique_ptr<HistoryStep> StrokeRecorder::Finish() {

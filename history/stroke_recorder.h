@@ -17,6 +17,15 @@ class StrokeRecorder {
 
   void Begin();
   bool Recording() const { return recording_; }
+  // How many strokes have begun, so a follower of Changes() can tell a new stroke.
+  size_t BegunCount() const { return begun_; }
+  // The changes of the stroke so far, in the order they were made.
+  const CellChangeLog& Changes() const { return log_; }
+  // Adds changes made along with the stroke (cells that rules re-formed), so that its step
+  // takes them back with it.
+  void Append(const CellChangeLog& changes) {
+    log_.insert(log_.end(), changes.begin(), changes.end());
+  }
   // Ends the stroke: its step, or null when no cell ended with another value than it had.
   std::unique_ptr<HistoryStep> Finish();
 
@@ -24,6 +33,7 @@ class StrokeRecorder {
   CellEditing& editing_;
   CellChangeLog log_;
   bool recording_ = false;
+  size_t begun_ = 0;
 };
 
 // Reduces a log to one change per cell (the first value before, the last after) and drops

@@ -23,7 +23,7 @@ command -v python3 >/dev/null || kletko_install_missing python3
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench layer_picture_bench \
   coding_window_bench history_bench recovery_bench recovery_during_drag tmx_reader_bench \
-  block_bench area_bench overview_bench counts_bench interop_commands_bench \
+  block_bench area_bench overview_bench counts_bench rules_bench interop_commands_bench \
   write_largest_matrix editor_with_largest_matrix kletkograf kletkograf-cli
 mkdir -p "$results"
 
@@ -57,6 +57,7 @@ run_benchmark block_bench
 run_benchmark area_bench
 run_benchmark overview_bench
 run_benchmark counts_bench
+run_benchmark rules_bench
 run_benchmark interop_commands_bench
 
 largest=$scratch/largest.mtx

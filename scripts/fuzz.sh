@@ -3,10 +3,10 @@
 # on a scratch copy of its seed corpus, so the committed seeds never grow. Prints executions,
 # speed, corpus size and findings per target; exits non-zero when any target found something.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     (targets: all five when none is named)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     (targets: all six when none is named)
 #
 # A finding is kept as build-fuzz/findings/<target>/crash-* (or leak-, timeout-, oom-); replay
-# it with build-fuzz/bin/<target> <file>.
+# it with build-fuzz/bin/<target> <file>. The targets run side by side, one a core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -15,7 +15,7 @@ seconds=${1:-600}
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_matrix_file fuzz_symbol_file fuzz_document_flow fuzz_tmx_map
-  fuzz_block_clipboard)
+  fuzz_block_clipboard fuzz_rules_file)
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   echo "usage: scripts/fuzz.sh [SECONDS] [TARGET...]" >&2
   exit 2
@@ -73,14 +73,27 @@ run_target() {
   fi
 }
 
+# The targets run side by side, as many at once as there are cores, each for its full time;
+# each writes its summary line to a file of its own, printed in the order of the targets.
+jobs=$(nproc)
+lines=$scratch/summary
+mkdir -p "$lines"
 failed=0
-summary=()
+running=0
 for target in "${targets[@]}"; do
   echo "== fuzzing $target for $seconds s"
-  if line=$(run_target "$target"); then :; else failed=1; fi
-  summary+=("$line")
+  (run_target "$target" >"$lines/$target" || echo failed >"$lines/$target.failed") &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
 done
+wait
 
 echo "== fuzzing summary"
-printf '%s\n' "${summary[@]}"
+for target in "${targets[@]}"; do
+  cat "$lines/$target"
+  [ -e "$lines/$target.failed" ] && failed=1
+done
 exit "$failed"

@@ -34,3 +34,15 @@ string(REPLACE "@CACHE@" "${kletko_test_fonts}/cache" kletko_fonts_conf "${kletk
 file(WRITE ${kletko_test_fonts}/fonts.conf "${kletko_fonts_conf}")
 set(KLETKO_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     "FONTCONFIG_FILE=${kletko_test_fonts}/fonts.conf")
+
+# The environment of a suite: the fonts of the packages the scripts install, and a home and
+# standard folders of its own, so that no test, nor an editor that a test starts, reads or
+# writes those of the user who runs it.
+function(kletko_test_environment name out)
+  set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
+  file(MAKE_DIRECTORY ${home}/config ${home}/data ${home}/cache ${home}/runtime)
+  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(${out} ${KLETKO_TEST_ENVIRONMENT} HOME=${home} XDG_CONFIG_HOME=${home}/config
+      XDG_DATA_HOME=${home}/data XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime
+      PARENT_SCOPE)
+endfunction()

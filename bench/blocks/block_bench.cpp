@@ -138,13 +138,43 @@ void BM_ReadHexCSourceOfOneLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadHexCSourceOfOneLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// `code` in notation `kind` of a thousand: five prefixes, up to 19 leading zeros, ten suffixes.
+QByteArray Notation(int code, int kind) {
+  static const char* const kPrefixes[] = {"0x", "0X", "0", "0b", "0B"};
+  static const char* const kSuffixes[] = {"", "u", "U", "l", "L", "ul", "UL", "ull", "ULL", "lu"};
+  static const int kBases[] = {16, 16, 8, 2, 2};
+  QByteArray digits = QByteArray::number(code, kBases[kind % 5]);
+  if (kind % 5 == 1)
+    digits = digits.toUpper();
+  return kPrefixes[kind % 5] + QByteArray((kind / 5) % 20, '0') + digits + kSuffixes[kind / 100];
+}
+
+const QMimeData& NotationsSource() {
+  static auto* data = [] {
+    QByteArray text = "const unsigned long level[1000][1000] = {\n";
+    for (int row = 0; row < kMaxRows; ++row) {
+      text += "  {";
+      for (int column = 0; column < kMaxColumns; ++column) {
+        text += Notation((row * 7 + column) % 256, (row * kMaxColumns + column) % 1000);
+        text += column + 1 < kMaxColumns ? ", " : "},\n";
+      }
+    }
+    text += "};\n";
+    auto* made = new QMimeData;
+    made->setData(QStringLiteral("text/plain"), text);
+    return made;
+  }();
+  return *data;
+}
+
 enum class Edit { OneCellInEveryRow, EveryCell };
 
 // A matrix of one 1000 x 1000 layer pasted from its C source in place, then edited: Copy of the
 // whole layer gives the source back with the changed numbers (or, with `plain`, the copy form
 // of the same block).
-void CopyOfPastedSource(benchmark::State& state, Edit edit, bool plain) {
-  const ClipboardBlock read = ReadClipboardBlock(&HexCSourceOfOneLayer());
+void CopyOfPastedSource(benchmark::State& state, Edit edit, bool plain,
+                        const QMimeData& pasted = HexCSourceOfOneLayer()) {
+  const ClipboardBlock read = ReadClipboardBlock(&pasted);
   Document document;
   document.Geometry().SetWidth(kMaxColumns);
   document.Geometry().SetHeight(kMaxRows);
@@ -186,6 +216,12 @@ void BM_CopyInSourceFormEveryCellChanged(benchmark::State& state) {
   CopyOfPastedSource(state, Edit::EveryCell, false);
 }
 BENCHMARK(BM_CopyInSourceFormEveryCellChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same into a source whose numbers are written in a thousand notations.
+void BM_CopyInSourceFormThousandNotations(benchmark::State& state) {
+  CopyOfPastedSource(state, Edit::EveryCell, false, NotationsSource());
+}
+BENCHMARK(BM_CopyInSourceFormThousandNotations)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CopyInSourceForm_Reference(benchmark::State& state) {
   CopyOfPastedSource(state, Edit::OneCellInEveryRow, true);

@@ -8,6 +8,9 @@ into-text writes the matrix into its own C source, made here from its cells as a
 keeps a level (three arrays, hexadecimal, a /* row */ comment on every row) with the first cell of
 every row as it was before an edit; the source is put back before every run, untimed.
 
+into_text_notations writes a 1000 x 1000 matrix into a C source of its size whose numbers are
+written in a thousand notations, every cell changed.
+
 Usage: time_map_commands.py CLI MATRIX SCRATCH_DIR RUNS
 """
 import json
@@ -47,8 +50,47 @@ def c_source(cli, matrix):
     return b"".join(parts)
 
 
+# A thousand ways to write a number in C: five prefixes, up to 19 leading zeros and ten suffixes.
+PREFIXES = [(16, b"0x", False), (16, b"0X", True), (8, b"0", False), (2, b"0b", False),
+            (2, b"0B", False)]
+SUFFIXES = [b"", b"u", b"U", b"l", b"L", b"ul", b"UL", b"ull", b"ULL", b"lu"]
+
+
+def notation(code, kind):
+    """`code` in notation `kind` (0..999)."""
+    base, prefix, upper = PREFIXES[kind % 5]
+    zeros = (kind // 5) % 20
+    suffix = SUFFIXES[kind // 100]
+    digits = {16: "%x", 8: "%o", 2: "{:b}"}[base]
+    text = digits.format(code) if base == 2 else digits % code
+    if upper:
+        text = text.upper()
+    return prefix + b"0" * zeros + text.encode() + suffix
+
+
+def notation_sources(scratch, side):
+    """A matrix of side x side cells, and a C source of the same size whose every cell is one
+    more than the matrix holds, each written in the notation of its place among a thousand."""
+    plain = os.path.join(scratch, "plain.txt")
+    with open(plain, "wb") as out:
+        for row in range(side):
+            out.write(b", ".join(b"%d" % ((row * 7 + column) % 256) for column in range(side))
+                      + b"\n")
+    rows = [b"const unsigned long level[%d][%d] = {\n" % (side, side)]
+    for row in range(side):
+        cells = [notation((row * 7 + column + 1) % 256, (row * side + column) % 1000)
+                 for column in range(side)]
+        rows.append(b"  {" + b", ".join(cells) + b"},\n")
+    rows.append(b"};\n")
+    return plain, b"".join(rows)
+
+
 def main():
     cli, matrix, scratch, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+    plain, notations_bytes = notation_sources(scratch, 1000)
+    notations_matrix = os.path.join(scratch, "notations.mtx")
+    notations_source = os.path.join(scratch, "notations.c")
+    subprocess.run([cli, "from-text", plain, notations_matrix], check=True)
     level_map = os.path.join(scratch, "largest.tmx")
     level_source = os.path.join(scratch, "largest.c")
     source_bytes = c_source(cli, matrix)
@@ -59,6 +101,7 @@ def main():
         # The editor's Export draws 8 pixels a cell, the tool's default.
         "png8": [cli, "png", matrix, os.path.join(scratch, "largest8.png")],
         "into_text": [cli, "into-text", matrix, level_source],
+        "into_text_notations": [cli, "into-text", notations_matrix, notations_source],
     }
     figures = {"png_peak_kib": 0}
     for _ in range(runs):
@@ -66,6 +109,9 @@ def main():
             if name == "into_text":
                 with open(level_source, "wb") as source:
                     source.write(source_bytes)
+            if name == "into_text_notations":
+                with open(notations_source, "wb") as source:
+                    source.write(notations_bytes)
             wall, cpu, peak = run(args)
             figures.setdefault(name + "_ms", []).append(wall)
             figures.setdefault(name + "_cpu_ms", []).append(cpu)

@@ -2,47 +2,23 @@
 // machine turns it into exactly the block's bytes.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QMimeData>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include "block_clipboard.h"
 #include "block_copy_text.h"
+#include "compiled_c.h"
 
 namespace kletko::testing {
 namespace {
 
-// The compiler CMake found for the build (cc, gcc or clang), empty when there is none.
-QString CCompiler() {
-  return QStringLiteral(KLETKO_C_COMPILER);
-}
-
 // Compiles `const unsigned char level[] = {` text `};` with a main that writes the array to
 // standard output, runs it and gives what it wrote; the failure when it does not compile.
 ::testing::AssertionResult CompiledBytes(const QByteArray& text, QByteArray& bytes) {
-  QTemporaryDir dir;
-  const QString source = dir.filePath(QStringLiteral("level.c"));
-  const QString program = dir.filePath(QStringLiteral("level"));
-  QFile file(source);
-  if (!file.open(QIODevice::WriteOnly))
-    return ::testing::AssertionFailure() << "cannot write " << source.toStdString();
-  file.write("#include <stdio.h>\n\nconst unsigned char level[] = {\n" + text +
-             "};\n\nint main(void) {\n  fwrite(level, 1, sizeof level, stdout);\n  return 0;\n}\n");
-  file.close();
-  QProcess compiler;
-  compiler.start(CCompiler(), {QStringLiteral("-std=c99"), QStringLiteral("-Wall"),
-                               QStringLiteral("-Werror"), QStringLiteral("-o"), program, source});
-  if (!compiler.waitForFinished(60000) || compiler.exitCode() != 0) {
-    return ::testing::AssertionFailure() << "does not compile:\n"
-                                         << compiler.readAllStandardError().toStdString();
-  }
-  QProcess run;
-  run.start(program, {});
-  if (!run.waitForFinished(60000) || run.exitCode() != 0)
-    return ::testing::AssertionFailure() << "the compiled program failed";
-  bytes = run.readAllStandardOutput();
-  return ::testing::AssertionSuccess();
+  return CompiledOutput(
+      "#include <stdio.h>\n\nconst unsigned char level[] = {\n" + text +
+          "};\n\nint main(void) {\n  fwrite(level, 1, sizeof level, stdout);\n"
+          "  return 0;\n}\n",
+      {QStringLiteral("-std=c99"), QStringLiteral("-Wall"), QStringLiteral("-Werror")}, bytes);
 }
 
 TEST(CopyText, CompilesInsideBracesToTheBlocksBytes) {

@@ -434,6 +434,86 @@ end
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
 
       {"our digit coding", " 12, 0, 255\r\n 1, 2, 3\r\n", 3, 2, 1, {12, 0, 255, 1, 2, 3}},
+
+      {"C map of an old DOS game: octal codes, an #if 0 copy of the old map, an #ifdef row",
+       R"(/* MAP.H -- level 3, the crypt */
+#ifndef MAP_H
+#define MAP_H
+
+#if 0
+/* the map before the crypt was widened */
+static unsigned char map3[3][5] = {
+    {011, 011, 011, 011, 011},
+    {011, 000, 000, 000, 011},
+    {011, 011, 011, 011, 011},
+};
+#endif
+
+static unsigned char map3[3][5] = {
+    {011, 011, 011, 011, 011},
+#ifdef SECRET_DOOR
+    {011, 000, 017, 000, 011},
+#else
+    {011, 000, 000, 000, 011},
+#endif
+    {011, 011, 012, 011, 011},
+};
+
+#endif /* MAP_H */
+)",
+       5,
+       3,
+       1,
+       {9, 9, 9, 9, 9, 9, 0, 0, 0, 9, 9, 9, 10, 9, 9}},
+
+      {"rows selected in an editor from the middle of a C array",
+       "    { 1, 1, 1, 1 }, /* 4 */\n    { 1, 0, 0x1F, 1 },\n    { 1, 1, 1, 1 },\n",
+       4,
+       3,
+       1,
+       {1, 1, 1, 1, 1, 0, 31, 1, 1, 1, 1, 1}},
+
+      {"Lua level module: a long string of notes, a long comment, the rows",
+       R"(-- levels/forest.lua
+local notes = [[
+The forest: {1, 2} are trees.
+]]
+--[==[
+local old = { {9, 9}, {9, 9} }
+]==]
+local M = {}
+M.width = 3
+M.tiles = {
+  {1, 0, 2},
+  {0, 010, 1},
+}
+return M
+)",
+       3,
+       2,
+       1,
+       {1, 0, 2, 0, 10, 1}},
+
+      {"Rust level: repeated rows, the map's size as a constant, functions after",
+       R"(pub const MAP_W: usize = 4;
+pub const MAP_H: usize = 3;
+
+pub const LEVEL: [[u8; MAP_W]; MAP_H] = [
+    [1; 4],
+    [1, 0, 0x07, 1],
+    [1; 4],
+];
+
+pub fn new_map() -> [u8; MAP_W * MAP_H] {
+    let mut map = [0; MAP_W * MAP_H];
+    map[0] = 1;
+    map
+}
+)",
+       4,
+       3,
+       1,
+       {1, 1, 1, 1, 1, 0, 7, 1, 1, 1, 1, 1}},
   };
   return fixtures;
 }

@@ -49,7 +49,7 @@ foreach(size 16 32 48 256)
 endforeach()
 
 file(GLOB sample_pairs RELATIVE ${SOURCE_DIR}/samples ${SOURCE_DIR}/samples/*.mtx
-     ${SOURCE_DIR}/samples/*.tls)
+     ${SOURCE_DIR}/samples/*.tls ${SOURCE_DIR}/samples/*.rules)
 list(TRANSFORM sample_pairs REPLACE "^(.+)$" "samples/\\1|share/kletkograf/samples/\\1")
 foreach(pair "desktop/kletkograf.desktop|share/applications/kletkograf.desktop"
              "desktop/kletkograf-mime.xml|share/mime/packages/kletkograf.xml"

@@ -16,7 +16,7 @@ function(kletko_installed_files out source_dir)
     list(APPEND files share/doc/kletkograf/docs/${doc})
   endforeach()
   file(GLOB samples RELATIVE ${source_dir}/samples ${source_dir}/samples/*.mtx
-       ${source_dir}/samples/*.tls)
+       ${source_dir}/samples/*.tls ${source_dir}/samples/*.rules)
   foreach(sample IN LISTS samples)
     list(APPEND files share/kletkograf/samples/${sample})
   endforeach()

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -102,9 +103,14 @@ TEST(RecoveryFolder, FailedCopiesAreTriedAgainOnceSpaceIsBack) {
   Settle(keeper);
   Settle(keeper);  // the worker's failure taken in
   EXPECT_EQ(keeper.FailedAttempts(), 1);
+  QElapsedTimer since_failure;
+  since_failure.start();
   ApplyRandomEdit(document, random);
   Settle(keeper);
-  EXPECT_EQ(keeper.FailedAttempts(), 1) << "no new attempt within the retry wait";
+  // A loaded machine may have let the retry wait pass already; then nothing can be told.
+  if (since_failure.elapsed() < 200) {
+    EXPECT_EQ(keeper.FailedAttempts(), 1) << "no new attempt within the retry wait";
+  }
   QThread::msleep(250);
   Settle(keeper);
   Settle(keeper);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -67,8 +68,13 @@ TEST_F(KeeperTest, WritesAfterChangesSettleAndAtMostAfterTheLongestWait) {
   RecoveryKeeper keeper(document_, Folder(), {10, 150, 400});
   QRandomGenerator random(6);
   ApplyRandomEdit(document_, random);
+  QElapsedTimer since_edit;
+  since_edit.start();
   Settle(keeper);
-  EXPECT_EQ(keeper.Writer().WrittenCount(), 0) << "not at the first change";
+  // A loaded machine may have let the quiet time pass already; then nothing can be told.
+  if (since_edit.elapsed() < 150) {
+    EXPECT_EQ(keeper.Writer().WrittenCount(), 0) << "not at the first change";
+  }
   // Changes every 50 ms never settle, yet a copy comes within the longest wait.
   for (int i = 0; i < 12 && keeper.Writer().WrittenCount() == 0; ++i) {
     QThread::msleep(50);

@@ -3,6 +3,7 @@
 // two editors at once keep their copies apart.
 #include <signal.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
@@ -24,6 +25,25 @@ const QStringList kNoTimedCopies{"--timing", "20,600000,600000"};
 constexpr int kWait = 30000;
 
 const QString kPath = QString::fromUtf8(kRandomRunPath);
+
+// Waits until a copy in the home folder holds all `edits` edits of `seed`: the child says
+// "copies N" whenever it has written one, and the copy is looked at again then, however long
+// a loaded machine takes. False when none does within the wait.
+bool WaitForCopyOfAllEdits(ChildEditor& child, const QString& home, quint32 seed, int edits) {
+  const QDeadlineTimer deadline(kWait);
+  int seen = 0;
+  while (!deadline.hasExpired()) {
+    for (const QString& name : ChildCopies(home)) {
+      const auto copy = ReadRecoveryCopy(ChildRecoveryFolder(home) + u'/' + name);
+      if (copy && MatchingEditCount(*copy, seed, edits) == edits)
+        return true;
+    }
+    const int line = child.WaitForLine(QStringLiteral("copies"), 200, seen);
+    if (line >= 0)
+      seen = line + 1;
+  }
+  return false;
+}
 
 // The next start, answering Yes: what it asked, and the document it restored.
 struct NextStart {
@@ -64,7 +84,7 @@ class RecoveryProcessTest : public QObject {
           QStringList{"--edits", QString::number(kEdits), "--seed", "17"} + kQuickCopies);
       QVERIFY(child.WaitForLine("done", kWait) >= 0);
       // The last copy follows the last edit by the quiet time.
-      QThread::msleep(1000);
+      QVERIFY(WaitForCopyOfAllEdits(child, home.path(), 17, kEdits));
       child.Signal(SIGKILL);
       QVERIFY(child.WaitForEnd());
       QVERIFY(!child.EndedNormally());
@@ -173,7 +193,8 @@ class RecoveryProcessTest : public QObject {
     ChildEditor second(home.path(), QStringList{"--edits", "90", "--seed", "2"} + kQuickCopies);
     QVERIFY(first.WaitForLine("done", kWait) >= 0);
     QVERIFY(second.WaitForLine("done", kWait) >= 0);
-    QThread::msleep(1000);
+    QVERIFY(WaitForCopyOfAllEdits(first, home.path(), 1, 60));
+    QVERIFY(WaitForCopyOfAllEdits(second, home.path(), 2, 90));
     QCOMPARE(ChildCopies(home.path()).size(), 2);
     {
       // Both run: a third start offers neither.

@@ -11,6 +11,9 @@
 
 #include "dungeon_symbols.h"
 #include "matrix_file.h"
+#include "rules_apply.h"
+#include "rules_lint.h"
+#include "rules_reader.h"
 #include "sample_levels.h"
 #include "symbol_edit_buffer.h"
 #include "symbol_file.h"
@@ -109,6 +112,23 @@ TEST_P(EachSample, CommittedMatrixAndSymbolFilePairUp) {
   ASSERT_EQ(symbols.error, ReadError::None);
   EXPECT_EQ(symbols.content.header, matrix.content.header);
   EXPECT_EQ(symbols.content.shapes, matrix.content.shapes);
+}
+
+// A level with rules is kept formed by them: running them changes nothing, lint finds nothing,
+// and the committed rules file is the generator's.
+TEST_P(EachSample, IsFormedByItsRules) {
+  if (GetParam().rules == nullptr)
+    GTEST_SKIP() << "no rules";
+  const QByteArray text = GetParam().rules();
+  const RulesRead read = ReadRules(text);
+  ASSERT_TRUE(read.rules.has_value());
+  EXPECT_TRUE(LintRules(*read.rules).empty());
+  const auto document = Made(GetParam());
+  EXPECT_EQ(ApplyRulesToLevel(*document, *read.rules).changed_cells, 0);
+  QFile committed(QDir(QStringLiteral(KLETKO_SAMPLES_DIR))
+                      .filePath(QString::fromLatin1(GetParam().name) + QLatin1String(".rules")));
+  ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
+  EXPECT_EQ(committed.readAll(), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleLevels, EachSample, ::testing::ValuesIn(kSampleLevels),

@@ -1,9 +1,11 @@
 // The dungeon: 40 x 30 cells, one layer, drawn as a map of characters so the layout reads in
-// the source. Its top-left corner is the first room, the part the editor shows on opening.
+// the source; its rules then give the walls their forms and vary the floor. Its top-left corner is
+// the first room, the part the editor shows on opening.
 #include <array>
 #include <string_view>
 
 #include "dungeon_symbols.h"
+#include "rule_forms.h"
 #include "sample_levels.h"
 
 namespace kletko::samples {
@@ -119,6 +121,10 @@ void MakeDungeon(Document& document) {
       document.SetCell(column, row, 1, CodeOf(kMap[row - 1][column - 1]));
   }
   DrawDungeonSymbols(document);
+  DrawWallForms(document);
+  DrawFloorVariants(document);
+  // The level is kept formed by its rules, so `kletkograf-cli rules check` passes on it.
+  ApplySampleRules(document, DungeonRules());
 }
 
 }  // namespace kletko::samples

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <memory>
 
+#include "file_io.h"
 #include "matrix_file.h"
 #include "symbol_file.h"
 
@@ -21,6 +22,12 @@ QString WriteSampleLevels(const QString& folder) {
     const QString symbols = dir.filePath(name + QLatin1String(".tls"));
     if (!WriteSymbolFile(symbols, *document))
       return symbols;
+    if (sample.rules != nullptr) {
+      const QString rules = dir.filePath(name + QLatin1String(".rules"));
+      const QByteArray text = sample.rules();
+      if (!WriteFileSafely(rules, [&](QIODevice& out) { return WriteAll(out, text); }))
+        return rules;
+    }
   }
   return {};
 }

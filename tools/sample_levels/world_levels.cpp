@@ -1,5 +1,6 @@
 // The two generated samples: an overworld to look at and a level of the largest size for
 // trying the editor's speed.
+#include "rule_forms.h"
 #include "sample_levels.h"
 #include "world_plan.h"
 
@@ -20,6 +21,8 @@ void MakeOverworld(Document& document) {
                       {75, 50, Kind::Camp}};
   plan.roads = {{0, 1}, {1, 2}, {0, 3}};
   MakeWorld(document, plan);
+  DrawShores(document);
+  ApplySampleRules(document, OverworldRules());
 }
 
 void MakeStressLevel(Document& document) {

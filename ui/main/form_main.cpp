@@ -82,6 +82,7 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   ConnectHistory();
   BuildMainMenus(*menuBar(), *this, [this](MainCommand command) { RunCommand(command); });
   BuildMainToolbar(*toolbar_, [this](const QString& key) { DispatchToolbarKey(key); });
+  SetUpRules();
   ShowLayersBeneath(ReadLayersBeneath(settings_));
   ShowCodeNumbers(ReadCodeNumbers(settings_));
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());

@@ -34,6 +34,7 @@ namespace kletko {
 class FormCodeCounts;
 class FormOverview;
 class QtUserDialogs;
+class RulesSession;
 class SurfaceView;
 class ToolEdit;
 class WindowDialogs;
@@ -86,6 +87,8 @@ class FormMain : public QMainWindow {
   bool CodeNumbersShown() const { return code_numbers_; }
   // The page of additions while it is open, else null.
   QWidget* AddedFeaturesWindow() const { return added_features_; }
+  // The rules file of the level and the rules in force.
+  const RulesSession& LevelRules() const;
 
   // The redraw tick: repaints the field when the document or the field's size changed since
   // the last paint. Returns whether it painted.
@@ -147,6 +150,18 @@ class FormMain : public QMainWindow {
   // point the saved one, a mark without a step (Cut, Paste) makes no point the saved one.
   void SyncSavedState();
   void AfterUndoOrRedo(bool symbols_touched);
+
+  // The rules of the level (form_main_rules.cpp): the file followed with the document's path,
+  // the live re-forming of a change's cells within its own step, and the menu's items.
+  void SetUpRules();
+  void FollowRulesFile();
+  bool RulesLive() const;
+  void ShowRulesState();
+  void AddRuleForms(std::vector<CellPatch>& patches);
+  void ReformStroke();
+  void RunRulesCommand(MainCommand command);
+  void ApplyRulesToWholeLevel();
+  void OpenRulesFile();
 
   bool ConfirmDiscardWork();
   void CloseOtherWindows();
@@ -233,6 +248,11 @@ class FormMain : public QMainWindow {
   std::optional<LayerCell> last_found_;
   QString find_note_;
   quint64 mark_changes_ = 0;
+  RulesSession* rules_session_ = nullptr;
+  bool rules_while_painting_ = true;
+  // The stroke and the count of its changes that the rules have followed.
+  size_t reformed_stroke_ = 0;
+  size_t reformed_changes_ = 0;
 
   bool timer_started_ = false;
   bool painted_once_ = false;

@@ -64,6 +64,7 @@ void FormMain::ShowSelectionState() {
 
 // A change of many cells is a step of its own, never part of a stroke.
 void FormMain::RecordPatches(std::vector<CellPatch> patches) {
+  AddRuleForms(patches);
   FinishStroke();
   history_.Push(MakePatchStep(std::move(patches)));
   ResumeStroke();

@@ -34,6 +34,7 @@ void FormMain::RunCommand(MainCommand command) {
     ClearFoundMark();
   FinishStroke();
   RunCommandUnrecorded(command);
+  FollowRulesFile();
   SyncSavedState();
   ResumeStroke();
   ShowSelectionState();
@@ -159,6 +160,11 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::About:
       OpenModal(new FormAbout(this));
       break;
+    case MainCommand::RulesWhilePainting:
+    case MainCommand::ApplyRulesToLevel:
+    case MainCommand::OpenRulesFile:
+      RunRulesCommand(command);
+      break;
   }
 }
 
@@ -177,6 +183,7 @@ bool FormMain::OpenAtStartUp(const QString& path) {
     history_.Clear();
     ForgetPastedText();
     NoteCodesWithoutShapes(HoldsCodesWithoutShapes(document_));
+    FollowRulesFile();
   }
   SyncSavedState();
   return opened;

@@ -74,6 +74,8 @@ void FormMain::FieldWheelTurned(QPoint angle_delta, Qt::KeyboardModifiers modifi
 }
 
 void FormMain::FollowGesture(GestureOutcome outcome) {
+  if (outcome.painted)
+    ReformStroke();
   const bool changed_area = !outcome.patches.empty();
   if (changed_area)
     RecordPatches(std::move(outcome.patches));

@@ -40,6 +40,9 @@ enum class MainCommand {
   Help,
   About,
   AddedFeatures,
+  RulesWhilePainting,
+  ApplyRulesToLevel,
+  OpenRulesFile,
 };
 
 }  // namespace kletko

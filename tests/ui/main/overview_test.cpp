@@ -93,8 +93,12 @@ class OverviewTests : public QObject {
                                  "MatrixOverview",
                                  "MatrixCodeCounts",
                                  "MatrixLayersBeneath",
-                                 "MatrixCodeNumbers"}));
-    for (int separator : {4, 7, 12, 16})
+                                 "MatrixCodeNumbers",
+                                 "MatrixMenuAdded5",
+                                 "MatrixRulesWhilePainting",
+                                 "MatrixApplyRules",
+                                 "MatrixOpenRules"}));
+    for (int separator : {4, 7, 12, 16, 21})
       QVERIFY(menu->actions()[separator]->isSeparator());
     QCOMPARE(menu->actions()[17]->text(), QStringLiteral("&Обзор уровня"));
 
