@@ -11,8 +11,9 @@ recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during 
 tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
 and the clipboard), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
 (Google Benchmark: rectangles, flood fills and replaces), overview.json (Google Benchmark:
-the overview window's picture), counts.json (Google Benchmark: the code counts and F3) and
-rules.json (Google Benchmark: rules over the largest layer, live and whole).
+the overview window's picture), counts.json (Google Benchmark: the code counts and F3),
+rules.json (Google Benchmark: rules over the largest layer, live and whole) and
+interop_commands.json (Google Benchmark: Export and Import in the editor).
 """
 import json
 import statistics
@@ -143,6 +144,29 @@ def map_command_rows(results):
     peak_mb = mb(figures["png_peak_kib"])
     rows.append(["peak memory, kletkograf-cli png --cell 4 on the largest matrix",
                  f"{peak_mb:.1f} MB", "none", "", "< 100 MB", "pass" if peak_mb < 100 else "miss"])
+    return rows
+
+
+def editor_interop_rows(results):
+    """Export and Import in the editor on the largest matrix, each against the tool's whole
+    process on the same file; and the numbers view's repaint against the plain field."""
+    editor = medians(results / "interop_commands.json")
+    tool = json.loads((results / "map_commands.json").read_text())
+    rows = []
+    for label, name, key in (
+            ("Export to TMX in the editor (map and tileset picture) vs kletkograf-cli tmx",
+             "BM_EditorExportTmx", "tmx_ms"),
+            ("Export to PNG of layer 1 in the editor, 8 px a cell, vs kletkograf-cli png",
+             "BM_EditorExportPng", "png8_ms"),
+            ("Import of the largest matrix's TMX map in the editor vs kletkograf-cli from-tmx",
+             "BM_EditorImportTmx", "from_tmx_ms")):
+        rows.append(ratio_row(label + " (the tool as a whole process)", editor[name],
+                              statistics.median(tool[key]), 1.5, "<= 1.5x"))
+    render = medians(results / "render.json")
+    rows.append(ratio_row("the field's repaint in the numbers view (40 x 30 cells of codes "
+                          "without shapes) vs the plain field of the same view",
+                          render["BM_PaintFieldWithCodeNumbers"],
+                          render["BM_PaintFieldWithCodeNumbers_Reference"], 2, "<= 2x"))
     return rows
 
 
@@ -441,6 +465,7 @@ def main():
         *map_command_rows(results),
         *recovery_rows(results),
         *tmx_reader_rows(results),
+        *editor_interop_rows(results),
         *block_rows(results),
         *area_rows(results, render),
         *overview_rows(results, process),

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <optional>
+#include <QtGlobal>
+
+#include "whole_count.h"
 
 namespace kletko::cli {
+
+using interop::ParseCount;
 
 // The dimensions given on the command line, each within the store's capacity.
 struct CliDimensions {
@@ -13,9 +16,5 @@ struct CliDimensions {
 
   qint64 CellCount() const { return qint64{width} * height * layer_count; }
 };
-
-// A whole number from 1 to `maximum` written with the ASCII digits alone: no sign, no blank,
-// no other character. Leading zeros are allowed.
-std::optional<int> ParseCount(const QString& text, int maximum);
 
 }  // namespace kletko::cli

@@ -6,6 +6,7 @@
 #include "message_value.h"
 
 namespace kletko::cli {
+using interop::ValueForMessage;
 namespace {
 
 struct OptionRule {

@@ -12,10 +12,19 @@
 #include "layer_picture.h"
 #include "matrix_file.h"
 #include "message_value.h"
+#include "tmx_document.h"
 #include "tmx_reader.h"
 #include "tmx_writer.h"
 
 namespace kletko::cli {
+using interop::CharacterXmlCannotHold;
+using interop::PaintLayerPicture;
+using interop::ParseTmxMap;
+using interop::PictureFits;
+using interop::SymbolSheetPath;
+using interop::TmxRead;
+using interop::ValueForMessage;
+using interop::WritePng;
 namespace {
 
 constexpr int kDefaultPngCell = 8;
@@ -124,12 +133,11 @@ CliOutcome TmxCommand(const QString& matrix_path, const QString& out_path,
   const int cell = options.cell_pixels.value_or(kDefaultTileCell);
 
   // Both files are made in memory first, so nothing is written unless both could be made.
-  QByteArray sheet;
-  QBuffer sheet_buffer(&sheet);
-  sheet_buffer.open(QIODevice::WriteOnly);
-  if (!WritePng(sheet_buffer, PaintSymbolSheet(document.Symbols(), cell)))
+  const std::optional<interop::TmxFiles> files = interop::MakeTmxFiles(document, cell, out_path);
+  if (!files)
     return Failure(sheet_path, texts::kCannotWrite);
-  const QByteArray map = BuildTmxMap(document, cell, QFileInfo(sheet_path).fileName());
+  const QByteArray& sheet = files->sheet;
+  const QByteArray& map = files->map;
 
   // A map target that is a folder or device is refused before the picture is written.
   const QFileInfo map_target(out_path);
@@ -167,14 +175,7 @@ CliOutcome FromTmxCommand(const QString& map_path, const QString& out_path,
     if (CliOutcome failure = LoadSymbolShapes(symbols_path, document))
       return failure;
   }
-  const TmxMap& map = read.map;
-  const int layer_count = static_cast<int>(map.layers.size());
-  MatrixGeometry& geometry = document.Geometry();
-  geometry.SetWidth(map.width);
-  geometry.SetHeight(map.height);
-  geometry.SetLayerCount(layer_count);
-  // The layers one after another are the matrix file's cell block.
-  ApplyCellBlock(document, {map.width, map.height, layer_count}, map.layers.join(), {});
+  interop::ApplyTmxMap(read.map, document);
   return WriteOutput(out_path, out,
                      [&](QIODevice& device) { return WriteMatrixTo(device, document); });
 }

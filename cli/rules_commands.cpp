@@ -15,6 +15,7 @@
 #include "rules_reader.h"
 
 namespace kletko::cli {
+using interop::ValueForMessage;
 namespace {
 
 namespace rt = rules_texts;

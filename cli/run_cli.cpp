@@ -18,6 +18,7 @@
 #include "text_commands.h"
 
 namespace kletko::cli {
+using interop::ValueForMessage;
 namespace {
 
 // The operands of a command: the dimensions (for commands that take them), the paths and the
@@ -49,8 +50,8 @@ std::optional<QString> IntoTextOutProblem(const QString& source_path) {
   return std::nullopt;
 }
 
-const std::array<CommandEntry, 12>& Commands() {
-  static const std::array<CommandEntry, 12> commands{{
+const std::array<CommandEntry, 13>& Commands() {
+  static const std::array<CommandEntry, 13> commands{{
       {"info", false, 1, 1, -1, kNoOptions, nullptr,
        [](const Operands& o) { return InfoCommand(o.paths[0], o.out); }},
       {"stats", false, 1, 1, -1, kTakesLayer, nullptr,
@@ -83,6 +84,8 @@ const std::array<CommandEntry, 12>& Commands() {
       // SOURCE is both read and written: the matrix must not be it.
       {"into-text", false, 2, 2, 1, kTakesNames, IntoTextOutProblem,
        [](const Operands& o) { return IntoTextCommand(o.paths[0], o.paths[1], o.given); }},
+      {"to-text", false, 2, 2, 1, kNoOptions, nullptr,
+       [](const Operands& o) { return ToTextCommand(o.paths[0], o.paths[1], o.out); }},
   }};
   return commands;
 }

@@ -6,18 +6,18 @@
 #include "cli_files.h"
 #include "cli_texts.h"
 #include "document.h"
-#include "file_blocks.h"
 #include "file_io.h"
+#include "level_text.h"
 #include "matrix_file.h"
 #include "message_value.h"
+#include "source_export.h"
 #include "source_template.h"
 
 namespace kletko::cli {
+using interop::ValueForMessage;
 namespace {
 
-// A source text is read whole; a level of three layers of a million cells in C takes about
-// 20 MB.
-constexpr qint64 kMaxSourceBytes = qint64{64} * 1024 * 1024;
+using interop::kMaxSourceBytes;
 
 CliOutcome Failure(const QString& path, const QString& reason) {
   return CliFailure{path, reason};
@@ -127,17 +127,7 @@ CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
     if (CliOutcome failure = LoadSymbolShapes(symbols_path, document))
       return failure;
   }
-  const CellBlock& block = read.reading.block;
-  MatrixGeometry& geometry = document.Geometry();
-  geometry.SetWidth(block.Width());
-  geometry.SetHeight(block.Height());
-  geometry.SetLayerCount(block.LayerCount());
-  // The block's codes, row by row and layer after layer, are the matrix file's cell block.
-  const std::vector<uint8_t>& codes = block.Codes();
-  ApplyCellBlock(
-      document, {block.Width(), block.Height(), block.LayerCount()},
-      QByteArray(reinterpret_cast<const char*>(codes.data()), static_cast<qsizetype>(codes.size())),
-      {});
+  interop::ApplyBlock(read.reading.block, document);
   return WriteOutput(out_path, out,
                      [&](QIODevice& device) { return WriteMatrixTo(device, document); });
 }
@@ -153,8 +143,7 @@ CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_pat
     return failure;
   const MatrixGeometry& geometry = document.Geometry();
   const SourceTemplate& source = *read.source;
-  if (source.Width() != geometry.Width() || source.Height() != geometry.Height() ||
-      source.LayerCount() != geometry.LayerCount()) {
+  if (!interop::SameSize(source, geometry)) {
     return Failure(source_path, QString::fromUtf8(texts::kTextOtherSize)
                                     .arg(source.Width())
                                     .arg(source.Height())
@@ -163,21 +152,25 @@ CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_pat
                                     .arg(geometry.Height())
                                     .arg(LayersText(geometry.LayerCount())));
   }
-  const CellBlock block = CopyBlock(document, CellRect{1, 1, geometry.Width(), geometry.Height()},
-                                    1, geometry.LayerCount());
-  if (source.Holds(block))
-    return std::nullopt;
-  switch (WriteFileSafely(source_path, [&](QIODevice& device) {
-            return source.WriteBlockTo(block, device);
-          }).error) {
-    case WriteError::None:
+  switch (interop::WriteMatrixIntoSource(document, source, source_path)) {
+    case interop::IntoTextResult::Written:
+    case interop::IntoTextResult::Unchanged:
       return std::nullopt;
-    case WriteError::NotRegularFile:
+    case interop::IntoTextResult::NotRegularFile:
       return Failure(source_path, QString::fromUtf8(texts::kNotRegularFile));
-    case WriteError::Failed:
+    case interop::IntoTextResult::CannotWrite:
       break;
   }
   return Failure(source_path, QString::fromUtf8(texts::kCannotWrite));
+}
+
+CliOutcome ToTextCommand(const QString& matrix_path, const QString& out_path, QIODevice& out) {
+  Document document;
+  if (CliOutcome failure = LoadMatrix(matrix_path, document))
+    return failure;
+  const QByteArray text = interop::NewSourceText(interop::WholeMatrix(document),
+                                                 interop::SourceFormOfPath(out_path), out_path);
+  return WriteOutput(out_path, out, [&](QIODevice& device) { return WriteAll(device, text); });
 }
 
 }  // namespace kletko::cli

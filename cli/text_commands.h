@@ -27,4 +27,9 @@ CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
 CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_path,
                            const SourceNames& given = SourceNames());
 
+// Writes the matrix's cells as a new source text, its form by OUT's extension as the editor's
+// Export chooses it (.h and .c C, .js, .py, .rs, .lua, .csv; a C header otherwise and on
+// standard output).
+CliOutcome ToTextCommand(const QString& matrix_path, const QString& out_path, QIODevice& out);
+
 }  // namespace kletko::cli

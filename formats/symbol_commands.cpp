@@ -1,5 +1,7 @@
 #include "symbol_commands.h"
 
+#include "file_blocks.h"
+
 #include "command_support.h"
 #include "file_commands.h"
 #include "symbol_file.h"
@@ -29,6 +31,23 @@ bool LoadSymbolFile(Document& document, UserDialogs& ui, const QString& path) {
     return false;
   ShowProgress(ui, texts::kLoadingFile, 255);
   ApplySymbolFile(document, read.content, ProgressTo(ui));
+  ui.HideProgress();
+  ui.PaintTools();
+  document.SetModified(true);
+  ui.UpdateCaption();
+  return true;
+}
+
+bool LoadShapesOnlyCommand(Document& document, UserDialogs& ui) {
+  const QString path =
+      ui.ChooseFileToOpen(Text(texts::kOpenDialogTitle), Text(texts::kSymbolFilter));
+  if (path.isEmpty())
+    return false;
+  const SymbolFileRead read = ReadSymbolFile(path);
+  if (ReportReadFailure(ui, read.error))
+    return false;
+  ShowProgress(ui, texts::kLoadingFile, 255);
+  ApplyShapeBlock(document, read.content.shapes, ProgressTo(ui), 0);
   ui.HideProgress();
   ui.PaintTools();
   document.SetModified(true);

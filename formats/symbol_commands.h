@@ -13,6 +13,10 @@ bool SaveSymbolFileCommand(Document& document, UserDialogs& ui);
 bool LoadSymbolFileCommand(Document& document, UserDialogs& ui);
 // The load's second half, once `path` is chosen: the same checks, messages and progress.
 bool LoadSymbolFile(Document& document, UserDialogs& ui, const QString& path);
+// Loads the shapes of a symbol file and keeps the matrix's dimensions; the same checks,
+// messages and progress as the load, and the document is marked modified.
+bool LoadShapesOnlyCommand(Document& document, UserDialogs& ui);
+
 // Asks, then clears every shape; marks the document modified when something was cleared.
 // Redraws the palette whatever the answer.
 bool ClearAllSymbolsCommand(Document& document, UserDialogs& ui);

@@ -1,6 +1,6 @@
-// The TMX map reader of kletkograf-cli on any bytes: the read must end in time (libFuzzer's
-// -timeout), give a map within the matrix's limits or a one-line reason, and whatever the look
-// over the markup lets through must keep Qt's XML reader within the limits it promises: no
+// The TMX map reader (the tool's and the editor's) on any bytes: the read must end in time
+// (libFuzzer's -timeout), give a map within the matrix's limits or a one-line reason, and whatever
+// the look over the markup lets through must keep Qt's XML reader within the limits it promises: no
 // element with more attributes, no deeper nesting, no more namespace declarations, at most one
 // document type declaration, before the first element and declaring nothing, no entity
 // reference, and only UTF-8.
@@ -13,7 +13,7 @@
 #include "xml_markup_scan.h"
 
 using namespace kletko;
-using namespace kletko::cli;
+using namespace kletko::interop;
 using namespace kletko::fuzz;
 
 namespace {

@@ -1,5 +1,7 @@
 #include "overview_picture.h"
 
+#include "code_numbers.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -57,6 +59,14 @@ void OverviewPicture::SetLayersBeneath(bool shown) {
   }
 }
 
+void OverviewPicture::SetCodeNumbers(bool shown) {
+  if (shown != numbers_) {
+    numbers_ = shown;
+    shapes_count_ = ~quint64{0};  // the colours are taken anew
+    ForceRedraw();
+  }
+}
+
 void OverviewPicture::SetHighlight(bool shown) {
   if (shown != highlight_) {
     highlight_ = shown;
@@ -104,6 +114,12 @@ QRegion OverviewPicture::Follow(const Document& document) {
   if (new_colours) {
     colours_ = AverageCodeColours(document.Symbols());
     covers_ = AverageSymbolCovers(document.Symbols());
+    if (numbers_) {
+      for (int code = 1; code < kCodeCount; ++code) {
+        if (ShowsCodeNumber(document.Symbols(), static_cast<uint8_t>(code)))
+          colours_[code] = CodeNumberColour(static_cast<uint8_t>(code));
+      }
+    }
     shapes_count_ = document.ShapesChangeCount();
   }
   const bool new_layout = geometry.Width() != width_ || geometry.Height() != height_;

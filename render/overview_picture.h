@@ -32,6 +32,9 @@ class OverviewPicture {
   // The options take effect at the next Follow.
   void SetLayersBeneath(bool shown);
   bool LayersBeneath() const { return beneath_; }
+  // Codes without shapes in the colours of the numbers view (CodeNumberColour).
+  void SetCodeNumbers(bool shown);
+  bool CodeNumbers() const { return numbers_; }
   void SetHighlight(bool shown);
   bool Highlight() const { return highlight_; }
   // Brings the picture up to date with the document; returns the pixels of Image() that
@@ -70,6 +73,7 @@ class OverviewPicture {
   SymbolCovers covers_{};
   bool beneath_ = false;
   bool highlight_ = false;
+  bool numbers_ = false;
   // What the picture shows.
   int width_ = -1;
   int height_ = -1;

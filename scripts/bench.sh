@@ -23,7 +23,7 @@ command -v python3 >/dev/null || kletko_install_missing python3
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLETKO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target formats_bench render_bench layer_picture_bench \
   coding_window_bench history_bench recovery_bench recovery_during_drag tmx_reader_bench \
-  block_bench area_bench overview_bench counts_bench rules_bench \
+  block_bench area_bench overview_bench counts_bench rules_bench interop_commands_bench \
   write_largest_matrix editor_with_largest_matrix kletkograf kletkograf-cli
 mkdir -p "$results"
 
@@ -58,6 +58,7 @@ run_benchmark area_bench
 run_benchmark overview_bench
 run_benchmark counts_bench
 run_benchmark rules_bench
+run_benchmark interop_commands_bench
 
 largest=$scratch/largest.mtx
 "$bin/write_largest_matrix" "$largest"
@@ -122,7 +123,7 @@ for _ in $(seq "$cli_runs"); do
   cli_ms+=("$(((end - start) / 1000)).$(printf '%03d' $(((end - start) % 1000)))")
 done
 
-echo "Timing kletkograf-cli tmx, from-tmx, png --cell 4 and into-text ($cli_runs runs each)..." >&2
+echo "Timing kletkograf-cli tmx, from-tmx, png (--cell 4 and 8) and into-text ($cli_runs runs each)..." >&2
 python3 bench/cli/time_map_commands.py "$bin/kletkograf-cli" "$largest" "$scratch" "$cli_runs" \
   >"$results/map_commands.json"
 

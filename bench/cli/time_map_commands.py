@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Times kletkograf-cli tmx, from-tmx, png and into-text as whole processes on one matrix file
+"""Times kletkograf-cli tmx, from-tmx, png (4 and 8 pixels a cell) and into-text as whole processes on one matrix file
 and prints the figures as JSON: the wall-clock times of every run in milliseconds, and the peak
 resident memory of png. The CPU time (user + system) of every run goes beside, as a busy machine
 stretches the wall clock but hardly the CPU time.
@@ -98,6 +98,8 @@ def main():
         "tmx": [cli, "tmx", matrix, level_map],
         "from_tmx": [cli, "from-tmx", level_map, os.path.join(scratch, "back.mtx")],
         "png": [cli, "png", matrix, os.path.join(scratch, "largest.png"), "--cell", "4"],
+        # The editor's Export draws 8 pixels a cell, the tool's default.
+        "png8": [cli, "png", matrix, os.path.join(scratch, "largest8.png")],
         "into_text": [cli, "into-text", matrix, level_source],
         "into_text_notations": [cli, "into-text", notations_matrix, notations_source],
     }

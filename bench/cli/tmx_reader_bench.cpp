@@ -18,7 +18,7 @@
 #include "tmx_writer.h"
 #include "xml_markup_scan.h"
 
-namespace kletko::cli {
+namespace kletko::interop {
 namespace {
 
 // Just under the 64 MB that from-tmx opens.
@@ -203,4 +203,4 @@ void BM_RefuseMapAttributeFlood(benchmark::State& state) {
 BENCHMARK(BM_RefuseMapAttributeFlood)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-}  // namespace kletko::cli
+}  // namespace kletko::interop

@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include "busy_scene.h"
+#include "code_numbers.h"
 #include "field_overlay_painting.h"
 #include "field_painting.h"
 #include "layers_beneath.h"
@@ -88,6 +90,50 @@ void BM_PaintFieldWithLayersBeneath_Reference(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintFieldWithLayersBeneath_Reference)->Unit(benchmark::kMicrosecond);
+
+// A level pasted without its symbols: the busy field's codes, no shapes at all, so every cell
+// but those of code 0 shows its number in the numbers view.
+const Document& ShapelessDocument() {
+  // The numbers are drawn as text, which needs the application's fonts.
+  static int argc = 1;
+  static char name[] = "render_bench";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* application =
+      QCoreApplication::instance() == nullptr ? new QGuiApplication(argc, argv) : nullptr;
+  (void)application;
+  static Document* document = [] {
+    auto* made = new Document;
+    MakeBusyField(*made);
+    made->ClearSymbolShapes();
+    return made;
+  }();
+  return *document;
+}
+
+// The repaint with the numbers view on, the painter kept between repaints as the main window
+// keeps it; against the plain field of the same view.
+void BM_PaintFieldWithCodeNumbers(benchmark::State& state) {
+  const Document& document = ShapelessDocument();
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  CodeNumbersPainter painter;
+  for (auto _ : state) {
+    painter.Paint(document, field);
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintFieldWithCodeNumbers)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintFieldWithCodeNumbers_Reference(benchmark::State& state) {
+  const Document& document = ShapelessDocument();
+  DrawingSurface field(kFieldSize, 1, kWorkspace);
+  for (auto _ : state) {
+    PaintField(document, field);
+    benchmark::DoNotOptimize(field.Image().constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PaintFieldWithCodeNumbers_Reference)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintField_QPainterReference(benchmark::State& state) {
   const Document& document = BusyDocument();

@@ -14,6 +14,7 @@
 #include "matrix_file.h"
 
 namespace kletko::cli::testing {
+using interop::PictureFits;
 namespace {
 
 SymbolElement Element(ElementKind kind, int color, int x1, int y1, int x2 = 0, int y2 = 0) {

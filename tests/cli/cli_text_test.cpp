@@ -1,5 +1,6 @@
-// from-text and into-text: a level kept in program source becomes a matrix file, and a matrix
-// goes back into its source with only the numbers of changed cells changed.
+// from-text, into-text and to-text: a level kept in program source becomes a matrix file, a
+// matrix goes back into its source with only the numbers of changed cells changed, and a matrix
+// becomes a new source text that reads back to the same cells.
 #include <sys/stat.h>
 
 #include <QDir>
@@ -289,6 +290,36 @@ TEST_F(CliTextTest, BadNamesAreRefusedAndNothingIsWritten) {
   const CliRun png = Run({"png", "@m.mtx", "@m.png", "--define", "WALL=1"});
   EXPECT_EQ(png.exit_code, 2);
   EXPECT_TRUE(png.err.startsWith("kletkograf-cli: \"png\" does not take the option \"--define\""));
+// Each language by the name's extension, read back by from-text to the same matrix.
+TEST_F(CliTextTest, ToTextWritesASourceThatReadsBackToTheSameCells) {
+  Write("level2.h", kHeader);
+  ASSERT_EQ(Run({"from-text", "@level2.h", "@level.mtx"}).exit_code, 0);
+  const struct {
+    const char* name;
+    const char* head;
+  } cases[] = {
+      {"room.h", "const unsigned char room[2][2][3] = {\n    {\n        {1, 2, 3},\n"},
+      {"room.c", "const unsigned char room[2][2][3] = {"},
+      {"room.js", "const room = [\n    [\n        [1, 2, 3],\n"},
+      {"room.py", "room = [\n"},
+      {"room.rs", "pub const ROOM: [[[u8; 3]; 2]; 2] = [\n"},
+      {"room.lua", "local room = {\n"},
+      {"room.csv", "1,2,3\n4,5,6\n\n11,0,11\n0,0,7\n"},
+      {"2nd level.txt", "const unsigned char level_2nd_level[2][2][3] = {"},
+  };
+  for (const auto& c : cases) {
+    const QString out = QStringLiteral("@") + QString::fromUtf8(c.name);
+    const CliRun run = Run({"to-text", "@level.mtx", out});
+    ASSERT_EQ(run.exit_code, 0) << c.name << run.err.toStdString();
+    EXPECT_TRUE(Read(QString::fromUtf8(c.name)).startsWith(c.head)) << c.name;
+    ASSERT_EQ(Run({"from-text", out, "@back.mtx"}).exit_code, 0) << c.name;
+    EXPECT_EQ(Read("back.mtx"), Read("level.mtx")) << c.name;
+  }
+  const CliRun to_output = Run({"to-text", "@level.mtx", "-"});
+  EXPECT_EQ(to_output.exit_code, 0);
+  EXPECT_TRUE(to_output.out.startsWith("const unsigned char level[2][2][3] = {"));
+  EXPECT_EQ(Run({"to-text", "@missing.mtx", "@x.h"}).exit_code, 1);
+  EXPECT_FALSE(Exists("x.h"));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "tmx_writer.h"
 
 namespace kletko::cli::testing {
+using interop::BuildTmxMap;
+using interop::SymbolSheetPath;
 namespace {
 
 class CliTmxTest : public CliTest {

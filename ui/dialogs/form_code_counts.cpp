@@ -31,7 +31,7 @@ QString Text(const char* utf8) {
 FormCodeCounts::FormCodeCounts(Document& document, QSettings& settings,
                                std::function<void(int)> select_code,
                                std::function<void(int)> find_first, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, Qt::Tool),
       document_(document),
       settings_(settings),
       select_code_(std::move(select_code)),

@@ -84,6 +84,7 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   BuildMainToolbar(*toolbar_, [this](const QString& key) { DispatchToolbarKey(key); });
   SetUpRules();
   ShowLayersBeneath(ReadLayersBeneath(settings_));
+  ShowCodeNumbers(ReadCodeNumbers(settings_));
   resize(kDesignClientWidth, kDesignClientHeight + menuBar()->sizeHint().height());
   move(ReadWindowPosition(settings_));
   StartUp();
@@ -110,6 +111,7 @@ void FormMain::CreateControls() {
   tools_ = new SurfaceView(QStringLiteral("Tools"), face, client_);
   tools_->setGeometry(0, kToolsTop, kPanelWidth, kToolsHeight);
   field_ = new SurfaceView(QStringLiteral("Field"), workspace, client_);
+  field_->installEventFilter(this);
   vscroll_ = MakeScrollBar(Qt::Vertical, "VScroll", client_);
   lscroll_ = MakeScrollBar(Qt::Vertical, "LScroll", client_);
   hscroll_ = MakeScrollBar(Qt::Horizontal, "HScroll", client_);
@@ -141,9 +143,12 @@ void FormMain::ConnectGeometry() {
     MirrorGeometry();
     gestures_.Blocks().FitToMatrix();
     ShowSelectionState();
+    ShowReadout(readout_);  // the layer after the read-out follows
   });
-  connect(&geometry, &MatrixGeometry::ViewPositionChanged, this,
-          [this] { ShowReadout(ViewReadout(document_.Geometry())); });
+  connect(&geometry, &MatrixGeometry::ViewPositionChanged, this, [this] {
+    pointer_cell_.reset();
+    ShowReadout(ViewReadout(document_.Geometry()));
+  });
   connect(hscroll_, &QScrollBar::valueChanged, this,
           [this](int value) { document_.Geometry().SetFirstColumn(value); });
   connect(vscroll_, &QScrollBar::valueChanged, this,
@@ -195,6 +200,10 @@ void FormMain::showEvent(QShowEvent* event) {
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize)
     ApplyLayout(client_->size());
+  if (watched == field_ && event->type() == QEvent::Leave && pointer_cell_) {
+    pointer_cell_.reset();
+    ShowReadout(readout_);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -237,10 +246,15 @@ bool FormMain::Tick() {
   if (painted_once_ && !refitted && change_count == painted_change_count_ &&
       overlay_count == painted_overlay_count_ && mark_changes_ == painted_mark_changes_)
     return false;
-  if (layers_beneath_)
+  if (layers_beneath_) {
     beneath_painter_.Paint(document_, field_->Surface());
-  else
+    if (code_numbers_)
+      numbers_painter_.PaintOver(document_, field_->Surface());
+  } else if (code_numbers_) {
+    numbers_painter_.Paint(document_, field_->Surface());
+  } else {
     PaintField(document_, field_->Surface());
+  }
   PaintFieldOverlay(gestures_.Overlay(), document_.Geometry(), field_->Surface());
   PaintBlockOverlay();
   PaintFoundMark();

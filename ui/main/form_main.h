@@ -10,6 +10,7 @@
 #include "block_clipboard.h"
 #include "cell_editing.h"
 #include "code_find.h"
+#include "code_numbers.h"
 #include "document.h"
 #include "field_gestures.h"
 #include "floating_block_painting.h"
@@ -83,6 +84,10 @@ class FormMain : public QMainWindow {
   const History& UndoHistory() const { return history_; }
   // Whether the field and the overview show the layers beneath the current one.
   bool LayersBeneathShown() const { return layers_beneath_; }
+  // Whether cells of codes without shapes show their codes' numbers.
+  bool CodeNumbersShown() const { return code_numbers_; }
+  // The page of additions while it is open, else null.
+  QWidget* AddedFeaturesWindow() const { return added_features_; }
   // The rules file of the level and the rules in force.
   const RulesSession& LevelRules() const;
 
@@ -171,6 +176,24 @@ class FormMain : public QMainWindow {
   void ShowHelp();
   void ShowOverview();
   void ShowLayersBeneath(bool shown);
+  void ShowCodeNumbers(bool shown);
+  void NoteCodesWithoutShapes(bool brought);
+  void ShowAddedFeatures();
+
+  // The added file commands.
+  void NewMatrix();
+  void Import();
+  void Export();
+  void ExportMap(const QString& path);
+  void ExportPicture(const QString& path);
+  void ExportSource(const QString& path);
+  void WriteIntoSource();
+  void StartFreshDocument();
+  // The layer, and the code under the pointer while it is over the field.
+  QString LayerAndCodeNote() const;
+  // Repaints the field at once after its surface was made anew for a new size.
+  void FieldSurfaceRemade();
+  bool FieldShowsView() const;
   void CentreViewOn(int column, int row);
 
   // Find and go to, and the codes window.
@@ -200,6 +223,11 @@ class FormMain : public QMainWindow {
   FloatingBlockPainter floating_painter_;
   LayersBeneathPainter beneath_painter_;
   bool layers_beneath_ = false;
+  CodeNumbersPainter numbers_painter_;
+  bool code_numbers_ = false;
+  QString numbers_note_;
+  // The field cell under the pointer, while the read-out is the pointer's.
+  std::optional<CellPosition> pointer_cell_;
   QString readout_;
   PastedTextMemory pasted_text_;
   // Values of names that pasted texts take from elsewhere, given in the window of names: kept
@@ -221,6 +249,7 @@ class FormMain : public QMainWindow {
   QLabel* status_panel_ = nullptr;
   QTimer* timer_ = nullptr;
   QPointer<QWidget> help_window_;
+  QPointer<QWidget> added_features_;
   QPointer<ToolEdit> tool_edit_;
   QPointer<FormOverview> overview_;
   QPointer<FormCodeCounts> code_counts_;

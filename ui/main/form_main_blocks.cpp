@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QMimeData>
 
+#include "added_texts.h"
 #include "area_operations.h"
 #include "block_clipboard.h"
 #include "block_clipboard_data.h"
 #include "block_operations.h"
+#include "code_numbers.h"
 #include "color_table.h"
 #include "form_main.h"
 #include "form_names.h"
+#include "label_codec.h"
 #include "patch_step.h"
 #include "selection_outline.h"
 #include "surface_view.h"
@@ -25,8 +28,27 @@ void FormMain::ShowReadout(const QString& readout) {
   const std::optional<CellRect>& selection = gestures_.Blocks().Selection();
   // The note of a block written in part comes right after the read-out, the selection's size
   // last, as always; the note of a find ends the text.
-  const QString shown = readout_ + placement_note_;
-  status_panel_->setText((selection ? shown + SelectionReadout(*selection) : shown) + find_note_);
+  const QString shown = readout_ + LayerAndCodeNote() + placement_note_;
+  status_panel_->setText((selection ? shown + SelectionReadout(*selection) : shown) + find_note_ +
+                         numbers_note_);
+}
+
+// Shown with a read-out only, so the panel stays empty until the first one.
+QString FormMain::LayerAndCodeNote() const {
+  if (readout_.isEmpty())
+    return {};
+  const MatrixGeometry& geometry = document_.Geometry();
+  QString note =
+      QString::fromUtf8(texts::kLayerNote).arg(geometry.CurrentLayer()).arg(geometry.LayerCount());
+  if (pointer_cell_ && pointer_cell_->column >= 1 && pointer_cell_->column <= geometry.Width() &&
+      pointer_cell_->row >= 1 && pointer_cell_->row <= geometry.Height()) {
+    const uint8_t code =
+        document_.Cells().At(pointer_cell_->column, pointer_cell_->row, geometry.CurrentLayer());
+    const QString label = LabelToText(document_.Symbols().LabelOf(code));
+    note += label.isEmpty() ? QString::fromUtf8(texts::kCodeNote).arg(code)
+                            : QString::fromUtf8(texts::kCodeLabelNote).arg(code).arg(label);
+  }
+  return note;
 }
 
 // The cursor and the status bar follow the selecting mode and the selection.
@@ -127,6 +149,7 @@ void FormMain::Paste() {
     return;
   }
   if (read.block) {
+    NoteCodesWithoutShapes(HoldsCodesWithoutShapes(*read.block, document_.Symbols()));
     pasted_text_.Pasted(std::move(read.source));
     placement_note_.clear();
     gestures_.Blocks().StartFloating(std::move(*read.block), PasteCell());
@@ -148,6 +171,7 @@ void FormMain::PasteInPlace() {
   }
   if (!read.block)
     return;
+  NoteCodesWithoutShapes(HoldsCodesWithoutShapes(*read.block, document_.Symbols()));
   const MatrixGeometry& geometry = document_.Geometry();
   CellPosition at{geometry.FirstColumn(), geometry.FirstRow()};
   if (const std::optional<CellRect>& selection = gestures_.Blocks().Selection())

@@ -44,19 +44,13 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
   UserDialogs& ui = *dialogs_;
   switch (command) {
     case MainCommand::New:
-      if (NewCommand(document_, ui)) {
-        history_.Clear();
-        last_found_.reset();
-        gestures_.Blocks().ClearSelection();
-        ForgetPastedText();
-      }
+      if (NewCommand(document_, ui))
+        StartFreshDocument();
       break;
     case MainCommand::Open:
       if (OpenCommand(document_, ui)) {
-        history_.Clear();
-        last_found_.reset();
-        gestures_.Blocks().ClearSelection();
-        ForgetPastedText();
+        StartFreshDocument();
+        NoteCodesWithoutShapes(HoldsCodesWithoutShapes(document_));
       }
       break;
     case MainCommand::Save:
@@ -125,6 +119,28 @@ void FormMain::RunCommandUnrecorded(MainCommand command) {
     case MainCommand::CodeCounts:
       ShowCodeCounts();
       break;
+    case MainCommand::CodeNumbers:
+      ShowCodeNumbers(!code_numbers_);
+      WriteCodeNumbers(settings_, code_numbers_);
+      break;
+    case MainCommand::NewMatrix:
+      NewMatrix();
+      break;
+    case MainCommand::Import:
+      Import();
+      break;
+    case MainCommand::Export:
+      Export();
+      break;
+    case MainCommand::WriteIntoSource:
+      WriteIntoSource();
+      break;
+    case MainCommand::LoadShapesOnly:
+      RecordSnapshotOf([&] { LoadShapesOnlyCommand(document_, ui); });
+      break;
+    case MainCommand::AddedFeatures:
+      ShowAddedFeatures();
+      break;
     case MainCommand::SymbolEditor:
       OpenSymbolEditor(
           tool_edit_, document_, [this] { AfterSymbolStored(); }, nullptr, &history_);
@@ -166,6 +182,7 @@ bool FormMain::OpenAtStartUp(const QString& path) {
   if (opened) {
     history_.Clear();
     ForgetPastedText();
+    NoteCodesWithoutShapes(HoldsCodesWithoutShapes(document_));
     FollowRulesFile();
   }
   SyncSavedState();
@@ -206,6 +223,7 @@ void FormMain::ShowOverview() {
     // The menus' shortcuts (undo, save, F6...) act while the overview is the active window too.
     overview_->addActions(actions());
     overview_->SetLayersBeneath(layers_beneath_);
+    overview_->SetCodeNumbers(code_numbers_);
   }
   overview_->ShowInFront();
 }
@@ -247,6 +265,7 @@ bool FormMain::ConfirmDiscardWork() {
 // recently made first.
 void FormMain::CloseOtherWindows() {
   delete help_window_.data();
+  delete added_features_.data();
   delete tool_edit_.data();
   const QObjectList children = this->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {

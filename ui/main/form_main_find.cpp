@@ -103,12 +103,13 @@ void FormMain::MarkCell(const LayerCell& cell, const QString& note) {
 }
 
 void FormMain::ClearFoundMark() {
-  if (!marked_ && find_note_.isEmpty())
+  if (!marked_ && find_note_.isEmpty() && numbers_note_.isEmpty())
     return;
   if (marked_)
     ++mark_changes_;
   marked_.reset();
   find_note_.clear();
+  numbers_note_.clear();
   ShowReadout(readout_);
 }
 

@@ -14,7 +14,9 @@ void FormMain::ConnectSurfaces() {
   connect(field_, &SurfaceView::Released, this, &FormMain::FieldReleased);
   connect(field_, &SurfaceView::WheelTurned, this, &FormMain::FieldWheelTurned);
   connect(tools_, &SurfaceView::Pressed, this, &FormMain::PalettePressed);
+  connect(field_, &SurfaceView::SurfaceRemade, this, &FormMain::FieldSurfaceRemade);
   connect(tools_, &SurfaceView::Moved, this, [this](int, QPointF user) {
+    pointer_cell_.reset();
     ShowReadout(CodeReadout(PaletteNumberAt(user.x(), user.y())));
   });
   for (SurfaceView* view : {field_, tools_, tool_}) {
@@ -29,7 +31,25 @@ void FormMain::ConnectSurfaces() {
   }
 }
 
+// A field whose surface does not yet show the current view takes no press: its cells are not
+// the ones the user sees.
+bool FormMain::FieldShowsView() const {
+  const MatrixGeometry& geometry = document_.Geometry();
+  const DrawingSurface& surface = field_->Surface();
+  return surface.UserWidth() == geometry.ViewWidth() &&
+         surface.UserHeight() == geometry.ViewHeight();
+}
+
+void FormMain::FieldSurfaceRemade() {
+  painted_once_ = false;
+  Tick();
+}
+
 void FormMain::FieldPressed(int button, QPointF user, Qt::KeyboardModifiers modifiers) {
+  if (!FieldShowsView()) {
+    Tick();
+    return;
+  }
   ClearFoundMark();
   // A second button pressed during a stroke belongs to the same stroke.
   if (!stroke_.Recording())
@@ -38,7 +58,9 @@ void FormMain::FieldPressed(int button, QPointF user, Qt::KeyboardModifiers modi
 }
 
 void FormMain::FieldMoved(int buttons, QPointF user) {
-  ShowReadout(PointerReadout(CellUnderPointer(document_.Geometry(), user.x(), user.y())));
+  const CellPosition cell = CellUnderPointer(document_.Geometry(), user.x(), user.y());
+  pointer_cell_ = cell;
+  ShowReadout(PointerReadout(cell));
   FollowGesture(gestures_.Move(buttons, user));
 }
 

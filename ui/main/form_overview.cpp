@@ -33,7 +33,7 @@ void DrawOutline(QPainter& painter, const QRect& pixels) {
 
 FormOverview::FormOverview(Document& document, QSettings& settings,
                            std::function<void(int column, int row)> centre_view, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, Qt::Tool),
       document_(document),
       settings_(settings),
       centre_view_(std::move(centre_view)),
@@ -74,6 +74,11 @@ void FormOverview::Follow() {
 
 void FormOverview::SetLayersBeneath(bool shown) {
   picture_.SetLayersBeneath(shown);
+  Follow();
+}
+
+void FormOverview::SetCodeNumbers(bool shown) {
+  picture_.SetCodeNumbers(shown);
   Follow();
 }
 

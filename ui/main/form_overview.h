@@ -30,6 +30,8 @@ class FormOverview : public QWidget {
   void ShowInFront();
   // Shows the layers beneath the current one, as the field does with the option on.
   void SetLayersBeneath(bool shown);
+  // Codes without shapes in the colours of the field's numbers view.
+  void SetCodeNumbers(bool shown);
 
   const OverviewPicture& Picture() const { return picture_; }
   // Where the view's outline is drawn, in the window's pixels.

@@ -1,5 +1,7 @@
 #include "main_menus.h"
 
+#include "added_commands.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -29,17 +31,6 @@ const std::vector<MenuEntry>& MainMenuTree() {
            {"EditCut", "&Вырезать", "Ctrl+X", C::Cut},
            {"EditCopy", "&Копировать", "Ctrl+C", C::Copy},
            {"EditPaste", "Вст&авить", "Ctrl+V", C::Paste},
-           {"EditUndo", "&Отменить", "Ctrl+Z", C::Undo},
-           {"EditRedo", "&Повторить", "Ctrl+Y", C::Redo, "Ctrl+Shift+Z"},
-           {"mnuEditBar0", "-", "", {}},
-           {"EditSelectAll", "Выделить &всё", "Ctrl+A", C::SelectAll},
-           {"EditCopyAllLayers", "Копировать все сло&и", "Ctrl+Shift+C", C::CopyAllLayers},
-           {"EditPasteInPlace", "Вставить на &место", "Ctrl+Shift+V", C::PasteInPlace},
-           {"EditDelete", "&Удалить", "Del", C::DeleteSelection},
-           {"mnuEditBar1", "-", "", {}},
-           {"EditFindNext", "Найти &далее", "F3", C::FindNext},
-           {"EditFindPrevious", "Найти &ранее", "Shift+F3", C::FindPrevious},
-           {"EditGoToCell", "Перейти к &ячейке...", "Ctrl+G", C::GoToCell},
        }},
       {"MatrixMenu",
        "&Матрица",
@@ -49,15 +40,6 @@ const std::vector<MenuEntry>& MainMenuTree() {
            {"t4", "-", "", {}},
            {"MatrixSaveToBinFile", "Сохранить в &бинарный файл", "", C::SaveToBinaryFile},
            {"MatrixCoding", "&Кодировать в текст", "F5", C::CodeIntoText},
-           {"mnuMatrixBar1", "-", "", {}},
-           {"MatrixOverview", "&Обзор уровня", "F6", C::Overview},
-           {"MatrixLayersBeneath", "&Нижние слои", "Ctrl+L", C::LayersBeneath, "", true},
-           {"MatrixCodeCounts", "Ко&ды уровня", "F7", C::CodeCounts},
-           {"mnuMatrixBar2", "-", "", {}},
-           {"MatrixRulesWhilePainting", "Правила при рисовании", "", C::RulesWhilePainting, "",
-            true},
-           {"MatrixApplyRules", "Применить правила ко всему уровню", "", C::ApplyRulesToLevel},
-           {"MatrixOpenRules", "Открыть файл правил", "", C::OpenRulesFile},
        }},
       {"ToolsMenu",
        "&Условные обозначения",
@@ -104,6 +86,39 @@ QAction* MakeItem(QMenu& menu, QWidget& window, const MenuItemEntry& item,
   return action;
 }
 
+// The menu of the bar that takes a group of added commands.
+std::optional<AddedMenu> AddedMenuOf(const char* menu_name) {
+  const QLatin1String name(menu_name);
+  if (name == QLatin1String("FileMenu"))
+    return AddedMenu::File;
+  if (name == QLatin1String("MatrixMenu"))
+    return AddedMenu::Matrix;
+  if (name == QLatin1String("ToolsMenu"))
+    return AddedMenu::Symbols;
+  if (name == QLatin1String("HelpMenu"))
+    return AddedMenu::Help;
+  return std::nullopt;
+}
+
+// The added commands of one menu after its described items, a separator before each group.
+void AddCommands(QMenu& menu, AddedMenu which, QWidget& window,
+                 const std::function<void(MainCommand)>& run) {
+  std::optional<int> group;
+  for (const AddedCommand& command : AddedCommands()) {
+    if (command.menu != which)
+      continue;
+    if (group != command.group) {
+      menu.addSeparator()->setObjectName(
+          QStringLiteral("%1Added%2").arg(menu.objectName()).arg(command.group));
+      group = command.group;
+    }
+    MakeItem(menu, window,
+             {command.name, command.caption, command.shortcut, command.command,
+              command.second_shortcut, command.checkable},
+             run);
+  }
+}
+
 }  // namespace
 
 void BuildMainMenus(QMenuBar& bar, QWidget& window, const std::function<void(MainCommand)>& run) {
@@ -113,6 +128,8 @@ void BuildMainMenus(QMenuBar& bar, QWidget& window, const std::function<void(Mai
     menu->menuAction()->setVisible(entry.shown);
     for (const MenuItemEntry& item : entry.items)
       MakeItem(*menu, window, item, run);
+    if (const std::optional<AddedMenu> which = AddedMenuOf(entry.name))
+      AddCommands(*menu, *which, window, run);
   }
 }
 

@@ -71,4 +71,13 @@ void WriteLayersBeneath(QSettings& settings, bool shown) {
                     shown ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+bool ReadCodeNumbers(QSettings& settings) {
+  return settings.value(QStringLiteral("Field/CodeNumbers")).toString() == QLatin1String("1");
+}
+
+void WriteCodeNumbers(QSettings& settings, bool shown) {
+  settings.setValue(QStringLiteral("Field/CodeNumbers"),
+                    shown ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 }  // namespace kletko

@@ -30,4 +30,8 @@ void WriteCodeCountsShown(QSettings& settings, bool shown);
 bool ReadLayersBeneath(QSettings& settings);
 void WriteLayersBeneath(QSettings& settings, bool shown);
 
+// Whether cells of codes without shapes show their numbers: "Field/CodeNumbers".
+bool ReadCodeNumbers(QSettings& settings);
+void WriteCodeNumbers(QSettings& settings, bool shown);
+
 }  // namespace kletko

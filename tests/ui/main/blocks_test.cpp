@@ -149,7 +149,7 @@ class BlockTests : public QObject {
     Drag(f, {1, 1}, {3, 2});
     QCOMPARE(f.window->Blocks().Selection(), (CellRect{2, 2, 3, 2}));
     QCOMPARE(f.window->StatusText(),
-             QStringLiteral("Координаты указателя:  4x 3  Выделено: 3 x 2"));
+             QStringLiteral("Координаты указателя:  4x 3  Слой 1 из 2  Код 16  Выделено: 3 x 2"));
     QCOMPARE(Cells(f, 1), Start());  // selecting paints nothing
     QVERIFY(!f.document.Modified());
 
@@ -160,7 +160,8 @@ class BlockTests : public QObject {
     QCOMPARE(f.Field()->cursor().shape(), Qt::ArrowCursor);
     FieldKey(f, Qt::Key_PageDown);
     FieldKey(f, Qt::Key_Right);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты экрана: 2 x 1  Выделено: 3 x 2"));
+    QCOMPARE(f.window->StatusText(),
+             QStringLiteral("Координаты экрана: 2 x 1  Слой 2 из 2  Выделено: 3 x 2"));
     QCOMPARE(f.window->Blocks().Selection(), (CellRect{2, 2, 3, 2}));
 
     // Dragged beyond the matrix, the rectangle is cut to it; a right press clears it.

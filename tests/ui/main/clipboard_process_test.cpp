@@ -74,22 +74,21 @@ class ClipboardProcessTest : public QObject {
     QVERIFY(paster.Ended());
     QCOMPARE(paster.ExitCode(), 0);
     const QStringList lines = paster.WaitFor(QStringLiteral("cells 2: 0 0 0 0 0 0"));
-    QCOMPARE(lines,
-             (QStringList{
-                 "text:  11, 12, 13, 14,\\n 21, 22, 23, 24,\\n 31, 32, 33, 34,\\n\\n"
-                 " 111, 112, 113, 114,\\n 121, 122, 123, 124,\\n 131, 132, 133, 134,\\n",
-                 "picture: 64 x 96",
-                 "cells 1: 11 12 13 14 0 0",
-                 "cells 1: 21 22 23 24 0 0",
-                 "cells 1: 31 32 33 34 0 0",
-                 "cells 1: 0 0 0 0 0 0",
-                 "cells 1: 0 0 0 0 0 0",
-                 "cells 2: 111 112 113 114 0 0",
-                 "cells 2: 121 122 123 124 0 0",
-                 "cells 2: 131 132 133 134 0 0",
-                 "cells 2: 0 0 0 0 0 0",
-                 "cells 2: 0 0 0 0 0 0",
-             }));
+    QCOMPARE(lines, (QStringList{
+                        "text:  11, 12, 13, 14,\\n 21, 22, 23, 24,\\n 31, 32, 33, 34,\\n\\n"
+                        " 111, 112, 113, 114,\\n 121, 122, 123, 124,\\n 131, 132, 133, 134,\\n",
+                        "picture: 64 x 96",
+                        "cells 1: 11 12 13 14 0 0",
+                        "cells 1: 21 22 23 24 0 0",
+                        "cells 1: 31 32 33 34 0 0",
+                        "cells 1: 0 0 0 0 0 0",
+                        "cells 1: 0 0 0 0 0 0",
+                        "cells 2: 111 112 113 114 0 0",
+                        "cells 2: 121 122 123 124 0 0",
+                        "cells 2: 131 132 133 134 0 0",
+                        "cells 2: 0 0 0 0 0 0",
+                        "cells 2: 0 0 0 0 0 0",
+                    }));
   }
 };
 

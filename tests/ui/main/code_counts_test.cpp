@@ -103,14 +103,14 @@ class CodeCountsTests : public QObject {
   Q_OBJECT
 
  private slots:
-  void f7OpensOneModelessWindowAtTheEndOfTheMatrixMenu() {
+  void f7OpensOneModelessWindowAfterTheOverviewInTheMatrixMenu() {
     MainWindowFixture f;
     DrawScene(f);
     auto* menu = f.Find<QMenu>("MatrixMenu");
     QVERIFY(menu != nullptr);
-    // The last item before the rules' separator.
-    const QList<QAction*> items = menu->actions();
-    QAction* item = items[items.indexOf(f.Find<QAction>("mnuMatrixBar2")) - 1];
+    const QList<QAction*> actions = menu->actions();
+    QAction* item = actions.value(actions.indexOf(f.Find<QAction>("MatrixOverview")) + 1);
+    QVERIFY(item != nullptr);
     QCOMPARE(item->objectName(), QStringLiteral("MatrixCodeCounts"));
     QCOMPARE(item->text(), QStringLiteral("Ко&ды уровня"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F7));

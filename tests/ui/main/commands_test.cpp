@@ -72,9 +72,12 @@ class CommandTests : public QObject {
       QVERIFY(action->isEnabled() && !action->isCheckable());
     }
     const QList<QAction*> file_items = f.Find<QMenu>("FileMenu")->actions();
-    QCOMPARE(file_items.size(), 7);
+    // The described seven, then the added ones after a separator of their own.
+    QCOMPARE(file_items.size(), 12);
     QVERIFY(file_items.at(2)->isSeparator() && file_items.at(5)->isSeparator());
     QCOMPARE(file_items.at(5)->objectName(), QStringLiteral("t9"));
+    QCOMPARE(file_items.at(6)->objectName(), QStringLiteral("FileExit"));
+    QVERIFY(file_items.at(7)->isSeparator());
     QVERIFY(f.Find<QMenu>("Options")->actions().isEmpty());
   }
 

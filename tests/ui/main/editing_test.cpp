@@ -131,7 +131,8 @@ class EditingTests : public QObject {
     MainWindowFixture f;
     UseBigView(f);
     SendMove(f.Field(), f.FieldPointOfCell(2, 11), Qt::NoButton);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты указателя:  3x 12"));
+    QCOMPARE(f.window->StatusText(),
+             QStringLiteral("Координаты указателя:  3x 12  Слой 1 из 1  Код 0"));
     // A drag that leaves the field above and to the left: columns 0 and below, nothing written.
     f.document.SetSelectedCode(5);
     SendPress(f.Field(), f.FieldPointOfCell(0, 0), Qt::MiddleButton);
@@ -140,7 +141,7 @@ class EditingTests : public QObject {
         f.Field()->contentsRect().left() - static_cast<int>(1.5 * cell_width),
         f.FieldPointOfCell(0, 2).y());
     SendMove(f.Field(), left_of_field, Qt::LeftButton);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты указателя: -1x 3"));
+    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты указателя: -1x 3  Слой 1 из 1"));
     QVERIFY(!f.document.Modified());
   }
 
@@ -174,7 +175,7 @@ class EditingTests : public QObject {
     SendKey(f.Field(), Qt::Key_Right);
     QCOMPARE(f.ScrollBar("HScroll")->value(), 6);
     QCOMPARE(f.ScrollBar("LScroll")->value(), 2);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты экрана: 6 x 1"));
+    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты экрана: 6 x 1  Слой 2 из 3"));
   }
 
   void theFieldHasTheKeyboardFromTheStart() {
@@ -199,7 +200,7 @@ class EditingTests : public QObject {
     QCOMPARE(hscroll->pageStep(), 30);
     hscroll->setValue(12);  // as the user drags the thumb
     QCOMPARE(geometry.FirstColumn(), 12);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты экрана: 12 x 1"));
+    QCOMPARE(f.window->StatusText(), QStringLiteral("Координаты экрана: 12 x 1  Слой 1 из 1"));
     f.ScrollBar("VScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(geometry.FirstRow(), 2);
     // A dimension of 0 from a file leaves the bar on 1, as the geometry keeps it.
@@ -229,8 +230,9 @@ class EditingTests : public QObject {
       f.document.SetSelectedCode(1);
       const QPoint point = f.PalettePoint(c.x, c.y);
       SendMove(f.Tools(), point, Qt::NoButton);
-      QCOMPARE(f.window->StatusText(),
-               QStringLiteral("Код символа:  ") + QString::number(c.number));
+      QCOMPARE(f.window->StatusText(), QStringLiteral("Код символа:  ") +
+                                           QString::number(c.number) +
+                                           QStringLiteral("  Слой 1 из 1"));
       SendPress(f.Tools(), point, Qt::LeftButton);
       SendRelease(f.Tools(), point, Qt::LeftButton);
       QCOMPARE(int{f.document.SelectedCode()}, c.number <= 255 ? c.number : 1);

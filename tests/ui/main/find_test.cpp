@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -212,7 +213,7 @@ class FindTests : public QObject {
     QVERIFY(!f.window->UndoHistory().CanUndo());
   }
 
-  void theShortcutsLiveInTheHiddenEditMenuAfterASeparator() {
+  void theItemsStandInTheMatrixMenuAfterASeparator() {
     MainWindowFixture f;
     const struct {
       const char* name;
@@ -224,8 +225,10 @@ class FindTests : public QObject {
       QVERIFY(action != nullptr);
       QCOMPARE(action->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)));
     }
-    auto* separator = f.window->findChild<QAction*>(QStringLiteral("mnuEditBar1"));
-    QVERIFY(separator != nullptr && separator->isSeparator());
+    const QList<QAction*> matrix = f.Find<QMenu>("MatrixMenu")->actions();
+    const qsizetype first = matrix.indexOf(f.Find<QAction>("EditFindNext"));
+    QVERIFY(first > 0 && matrix.at(first - 1)->isSeparator());
+    QCOMPARE(matrix.value(first + 2), f.Find<QAction>("EditGoToCell"));
   }
 };
 

@@ -290,7 +290,7 @@ class GestureTests : public QObject {
       QCOMPARE(f.ScrollBar("HScroll")->pageStep(), c.view_width);
       QCOMPARE(f.ScrollBar("VScroll")->pageStep(), c.view_height);
       if (c.first_column != 10 || c.first_row != 10)
-        QCOMPARE(f.window->StatusText(), ViewReadout(geometry));
+        QCOMPARE(f.window->StatusText(), ViewReadout(geometry) + QStringLiteral("  Слой 1 из 1"));
       // The field already shows the new view, so the next press lands in its cells.
       QCOMPARE(f.Field()->Surface().UserWidth(), double(c.view_width));
       QVERIFY2(!f.document.Modified(), c.name);

@@ -171,7 +171,8 @@ class HistoryTests : public QObject {
       QCOMPARE(f.ScrollBar("HScroll")->maximum(), before.geometry[0]);
       QCOMPARE(f.ScrollBar("HScroll")->value(), before.geometry[5]);
       if (before.geometry[5] != after.geometry[5])  // the view read-out follows the position
-        QCOMPARE(f.window->StatusText(), ViewReadout(f.document.Geometry()));
+        QVERIFY(f.window->StatusText().startsWith(ViewReadout(f.document.Geometry()) +
+                                                  QStringLiteral("  Слой ")));
       QVERIFY(f.window->Tick());  // the field repaints at the next tick
       Undo(f);                    // nothing more to take back
       QVERIFY2(DocumentState::Of(f.document) == before, c.name);

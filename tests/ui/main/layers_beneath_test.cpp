@@ -76,15 +76,15 @@ class LayersBeneathTests : public QObject {
   Q_OBJECT
 
  private slots:
-  void itemAfterTheOverviewsOffAtFirst() {
+  void itemAfterTheCodesWindowsOffAtFirst() {
     MainWindowFixture f;
     DrawScene(f);
     auto* menu = f.Find<QMenu>("MatrixMenu");
     QVERIFY(menu != nullptr);
     const QList<QAction*> actions = menu->actions();
-    const qsizetype overview = actions.indexOf(f.Find<QAction>("MatrixOverview"));
-    QVERIFY(overview >= 0);
-    QCOMPARE(actions.value(overview + 1), Item(f));
+    const qsizetype counts = actions.indexOf(f.Find<QAction>("MatrixCodeCounts"));
+    QVERIFY(counts >= 0);
+    QCOMPARE(actions.value(counts + 1), Item(f));
     QCOMPARE(Item(f)->text(), QStringLiteral("&Нижние слои"));
     QCOMPARE(Item(f)->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     QVERIFY(Item(f)->isCheckable());

@@ -21,10 +21,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   using namespace kletko::testing;
   int failures = 0;
-  for (auto make : {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests,
-                    MakeHistoryTests, MakeGestureTests, MakeBlockTests, MakeSourceRoundTripTests,
-                    MakePastedNamesTests, MakeDragLayerTests, MakeOverviewTests,
-                    MakeLayersBeneathTests, MakeCodeCountsTests, MakeFindTests}) {
+  for (auto make :
+       {MakeShellTests, MakeEditingTests, MakeCommandTests, MakeClosingTests, MakeHistoryTests,
+        MakeGestureTests, MakeBlockTests, MakeSourceRoundTripTests, MakePastedNamesTests,
+        MakeDragLayerTests, MakeOverviewTests, MakeLayersBeneathTests, MakeCodeCountsTests,
+        MakeFindTests, MakeAddedCommandTests, MakeInteropCommandTests}) {
     const std::unique_ptr<QObject> suite = make();
     failures += QTest::qExec(suite.get(), argc, argv);
   }

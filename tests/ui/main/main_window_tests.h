@@ -21,5 +21,7 @@ std::unique_ptr<QObject> MakeOverviewTests();
 std::unique_ptr<QObject> MakeLayersBeneathTests();
 std::unique_ptr<QObject> MakeCodeCountsTests();
 std::unique_ptr<QObject> MakeFindTests();
+std::unique_ptr<QObject> MakeAddedCommandTests();
+std::unique_ptr<QObject> MakeInteropCommandTests();
 
 }  // namespace kletko::testing

@@ -72,12 +72,35 @@ class OverviewTests : public QObject {
     QStringList names;
     for (QAction* action : menu->actions())
       names << action->objectName();
-    QCOMPARE(names, (QStringList{"OptionsSizeMap", "t4", "MatrixSaveToBinFile", "MatrixCoding",
-                                 "mnuMatrixBar1", "MatrixOverview", "MatrixLayersBeneath",
-                                 "MatrixCodeCounts", "mnuMatrixBar2", "MatrixRulesWhilePainting",
-                                 "MatrixApplyRules", "MatrixOpenRules"}));
-    QVERIFY(menu->actions()[4]->isSeparator());
-    QCOMPARE(menu->actions()[5]->text(), QStringLiteral("&Обзор уровня"));
+    // The described items, then the added ones in groups, each after a separator.
+    QCOMPARE(names, (QStringList{"OptionsSizeMap",
+                                 "t4",
+                                 "MatrixSaveToBinFile",
+                                 "MatrixCoding",
+                                 "MatrixMenuAdded1",
+                                 "EditUndo",
+                                 "EditRedo",
+                                 "MatrixMenuAdded2",
+                                 "EditSelectAll",
+                                 "EditCopyAllLayers",
+                                 "EditPasteInPlace",
+                                 "EditDelete",
+                                 "MatrixMenuAdded3",
+                                 "EditFindNext",
+                                 "EditFindPrevious",
+                                 "EditGoToCell",
+                                 "MatrixMenuAdded4",
+                                 "MatrixOverview",
+                                 "MatrixCodeCounts",
+                                 "MatrixLayersBeneath",
+                                 "MatrixCodeNumbers",
+                                 "MatrixMenuAdded5",
+                                 "MatrixRulesWhilePainting",
+                                 "MatrixApplyRules",
+                                 "MatrixOpenRules"}));
+    for (int separator : {4, 7, 12, 16, 21})
+      QVERIFY(menu->actions()[separator]->isSeparator());
+    QCOMPARE(menu->actions()[17]->text(), QStringLiteral("&Обзор уровня"));
 
     QPointer<FormOverview> overview = OpenOverview(f);
     QVERIFY(overview);
@@ -86,7 +109,7 @@ class OverviewTests : public QObject {
     QVERIFY(overview->isWindow());
     overview->close();
     QVERIFY(!overview->isVisible());
-    menu->actions()[5]->trigger();
+    menu->actions()[17]->trigger();
     QCOMPARE(f.window->Overview(), overview.data());
     QVERIFY(overview->isVisible());
     QCOMPARE(f.window->findChildren<FormOverview*>().size(), 1);

@@ -119,12 +119,12 @@ class RulesLiveTests : public QObject {
   void theMatrixMenuEndsWithTheRulesItemsAfterASeparator() {
     MainWindowFixture f;
     const QList<QAction*> items = f.Find<QMenu>("MatrixMenu")->actions();
-    QCOMPARE(items.size(), 12);
-    QVERIFY(items[8]->isSeparator());
-    QCOMPARE(items[9]->text(), QStringLiteral("Правила при рисовании"));
-    QVERIFY(items[9]->isCheckable());
-    QCOMPARE(items[10]->text(), QStringLiteral("Применить правила ко всему уровню"));
-    QCOMPARE(items[11]->text(), QStringLiteral("Открыть файл правил"));
+    const qsizetype n = items.size();
+    QVERIFY(items[n - 4]->isSeparator());
+    QCOMPARE(items[n - 3]->text(), QStringLiteral("Правила при рисовании"));
+    QVERIFY(items[n - 3]->isCheckable());
+    QCOMPARE(items[n - 2]->text(), QStringLiteral("Применить правила ко всему уровню"));
+    QCOMPARE(items[n - 1]->text(), QStringLiteral("Открыть файл правил"));
   }
 
   void openingALevelReadsItsRulesOrTellsTheirFault() {

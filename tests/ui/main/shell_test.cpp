@@ -112,7 +112,7 @@ class ShellTests : public QObject {
     QCOMPARE(status->geometry().bottom() + 1, f.window->centralWidget()->height());
     // Moving over the strip below row 32 reads out numbers from 256 on.
     SendMove(f.Tools(), f.PalettePoint(4, 32 * 16 + 4), Qt::NoButton);
-    QCOMPARE(f.window->StatusText(), QStringLiteral("Код символа:  256"));
+    QCOMPARE(f.window->StatusText(), QStringLiteral("Код символа:  256  Слой 1 из 1"));
   }
 
   // On a screen smaller than the design size the window starts as large as the screen allows.

@@ -300,7 +300,7 @@ class SourceRoundTripTests : public QObject {
     // Ctrl+Shift+V the same way.
     Select(f, {3, 3}, {3, 3});
     Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(f.window->StatusText().endsWith(
+    QVERIFY(f.window->StatusText().contains(
         QStringLiteral("  Вставлено: 3 x 1 из 3 x 2  Выделено: 1 x 1")));
   }
 };
