@@ -8,6 +8,9 @@
 #include "message_value.h"
 
 namespace kletko::cli {
+
+using interop::ValueForMessage;
+
 namespace {
 
 // A file of definitions is read whole, as a source text is.

@@ -290,6 +290,8 @@ TEST_F(CliTextTest, BadNamesAreRefusedAndNothingIsWritten) {
   const CliRun png = Run({"png", "@m.mtx", "@m.png", "--define", "WALL=1"});
   EXPECT_EQ(png.exit_code, 2);
   EXPECT_TRUE(png.err.startsWith("kletkograf-cli: \"png\" does not take the option \"--define\""));
+}
+
 // Each language by the name's extension, read back by from-text to the same matrix.
 TEST_F(CliTextTest, ToTextWritesASourceThatReadsBackToTheSameCells) {
   Write("level2.h", kHeader);
