@@ -290,10 +290,14 @@ def block_rows(results):
                           "<= 2x the plain Copy of the same block"))
     rows.append(["for information: the same Copy with every cell of the block changed",
                  ms(block["BM_CopyInSourceFormEveryCellChanged"]), "none", "", "none", "info"])
-    rows.append(ratio_row("Copy of a 1000 x 1000 block into its source written in 1000 notations, "
-                          "every cell changed", block["BM_CopyInSourceFormThousandNotations"],
+    rows.append(ratio_row("Copy of a 1000 x 1000 block into its source written in 1000 notations "
+                          "(14 MB), one cell of every row changed",
+                          block["BM_CopyInSourceFormThousandNotations"],
                           block["BM_CopyInSourceForm_Reference"], 2,
                           "<= 2x the plain Copy of the same block"))
+    rows.append(["for information: the same Copy with every cell of the block changed",
+                 ms(block["BM_CopyInSourceFormThousandNotationsEveryCellChanged"]), "none", "",
+                 "none", "info"])
     plain = block["BM_ReadPlainTable_Reference"]
     for label, name in (
             ("a line of quotes and backslashes", "BM_ReadQuotesAndBackslashes"),

@@ -46,6 +46,20 @@ bool HasKeyword(std::string_view text, std::string_view word, std::string_view t
   return false;
 }
 
+// `[` and one of `types`, then `;`: a Rust array type. Looked for by the type, as a text may
+// hold millions of `[`.
+bool HasArrayType(std::string_view text, std::initializer_list<std::string_view> types) {
+  for (const std::string_view type : types) {
+    for (size_t at = text.find(type); at != std::string_view::npos;
+         at = text.find(type, at + type.size())) {
+      const size_t after = at + type.size();
+      if (at > 0 && text[at - 1] == '[' && after < text.size() && text[after] == ';')
+        return true;
+    }
+  }
+  return false;
+}
+
 bool HasAny(std::string_view text, std::initializer_list<std::string_view> marks) {
   for (const std::string_view mark : marks) {
     if (text.find(mark) != std::string_view::npos)
@@ -80,9 +94,9 @@ SourceDialect DetectDialect(std::string_view text) {
   }
   dialect.lua = HasKeyword(text, "local", "=,") ||
                 (HasLineComment(text) && text.find("= {") != std::string_view::npos);
-  const bool rust =
-      HasKeyword(text, "let", "=:") || HasKeyword(text, "fn", "(<") ||
-      HasAny(text, {": [[u8", "[u8;", "[i8;", "[u16;", "[i16;", "[u32;", "[i32;", "[usize;"});
+  const bool rust = HasKeyword(text, "let", "=:") || HasKeyword(text, "fn", "(<") ||
+                    HasAny(text, {": [[u8"}) ||
+                    HasArrayType(text, {"u8", "i8", "u16", "i16", "u32", "i32", "usize"});
   const bool c_sharp = HasAny(text, {"int[,]", "new int[", "byte[,]", "new byte["});
   dialect.rust = rust;
   dialect.zero_is_octal = !(rust || c_sharp || dialect.lua);

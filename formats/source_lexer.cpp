@@ -32,14 +32,10 @@ SourceTokens Lexer::Run() {
       case kOpenBracket:
         if (c == '[' && dialect_.lua && LuaLongString())
           break;
-        Emit(TokenKind::Open, p_, p_ + 1, static_cast<uint8_t>(c));
-        ++depth_;
-        ++p_;
+        BracketRun();
         break;
       case kCloseBracket:
-        Emit(TokenKind::Close, p_, p_ + 1, static_cast<uint8_t>(c));
-        --depth_;
-        ++p_;
+        BracketRun();
         break;
       case kSlash:
         Slash();
@@ -196,6 +192,40 @@ void Lexer::NumberRun() {
   p_ = p;
   after_separator_ = after_separator;
   last_ = last;
+  line_content_ = true;
+  line_token_ = true;
+}
+
+// Brackets that follow each other (`[[[`, `}},`), each a token, in a loop of its own: nested
+// tables open and close their rows so. In Lua a `[` may open a long string: there each `[` takes
+// the general path.
+void Lexer::BracketRun() {
+  std::vector<SourceToken>& tokens = out_.tokens;
+  const char* p = p_;
+  bool after_separator = after_separator_;
+  do {
+    const char c = *p;
+    const bool opens = ClassOf(c) == kOpenBracket;
+    if (tokens.size() >= kMaxSourceTokens) {
+      Stop(p);
+      return;
+    }
+    SourceToken token;
+    token.start = Offset(p);
+    token.length = 1;
+    token.kind_and_flag =
+        static_cast<uint8_t>(static_cast<uint8_t>(opens ? TokenKind::Open : TokenKind::Close) |
+                             (after_separator ? SourceToken::kAfterSeparator : 0));
+    token.value = static_cast<uint8_t>(c);
+    tokens.push_back(token);
+    after_separator = false;
+    depth_ += opens ? 1 : -1;
+    last_ = opens ? Last::kOpen : Last::kToken;
+    ++p;
+  } while (p < end_ && (ClassOf(*p) == kCloseBracket ||
+                        (ClassOf(*p) == kOpenBracket && !(*p == '[' && dialect_.lua))));
+  p_ = p;
+  after_separator_ = false;
   line_content_ = true;
   line_token_ = true;
 }

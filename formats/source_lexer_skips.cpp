@@ -111,8 +111,12 @@ void Lexer::Quote() {
   // A string ends at its quote or the end of the line; a lone ' is no quote at all (Rust's
   // lifetimes, an apostrophe).
   if (quote == '\'' && p_ < single_quote_unclosed_to_) {
-    Emit(TokenKind::Other, p_, p_ + 1, '\'');
-    ++p_;
+    // Quotes and backslashes that follow on this line are as unclosed: one token for them all.
+    const char* q = p_ + 1;
+    while (q < single_quote_unclosed_to_ && (*q == '\'' || *q == '\\'))
+      ++q;
+    Emit(TokenKind::Other, p_, q, '\'');
+    p_ = q;
     return;
   }
   const char* q = p_ + 1;

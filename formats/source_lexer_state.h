@@ -107,7 +107,9 @@ class Lexer {
       conditionals_ = PairConditionals(text);
     dialect_ = DetectDialect(text);
     out_.dialect = dialect_;
-    out_.tokens.reserve(std::min<size_t>(text.size() / 4 + 16, kMaxSourceTokens));
+    // As many tokens as the text may hold, up to the limit: growing would copy and touch it all
+    // again. Pages that no token reaches are never touched.
+    out_.tokens.reserve(std::min<size_t>(text.size() + 16, kMaxSourceTokens));
     AdviseLargeBuffer(out_.tokens.data(), out_.tokens.capacity() * sizeof(SourceToken));
   }
 
@@ -138,6 +140,9 @@ class Lexer {
   // tables, read in a loop of its own that keeps its state in locals. Anything else goes back to
   // the general path.
   void NumberRun();
+
+  // Brackets that follow each other, each a token.
+  void BracketRun();
 
   // A number from `digits` on; `start` is its minus sign when it has one.
   void Number(const char* start, const char* digits);

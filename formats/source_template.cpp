@@ -1,6 +1,7 @@
 #include "source_template.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -23,6 +24,14 @@ struct NotationTexts {
   NumberNotation notation;
   std::array<std::array<char, kMaxNumberText>, 256> text{};
   std::array<uint8_t, 256> length{};
+};
+
+// A notation's bytes, by which the notations met are found without building a string for each.
+using NotationKey = std::array<char, sizeof(NumberNotation)>;
+struct NotationKeyHash {
+  size_t operator()(const NotationKey& key) const {
+    return std::hash<std::string_view>()(std::string_view(key.data(), key.size()));
+  }
 };
 
 // A view of a piece of text to write.
@@ -134,9 +143,13 @@ class BlockWriter {
   // The notations met so far are found by their bytes: a text may write its numbers in a
   // thousand ways, and a linear look for each changed cell would be quadratic.
   const NotationTexts& TextsFor(const NumberNotation& notation) {
-    const std::string key(reinterpret_cast<const char*>(&notation), sizeof(notation));
+    NotationKey key;
+    std::memcpy(key.data(), &notation, sizeof(notation));
+    if (last_texts_ != nullptr && last_key_ == key)
+      return *last_texts_;
+    last_key_ = key;
     if (const auto found = cache_.find(key); found != cache_.end())
-      return *found->second;
+      return *(last_texts_ = found->second.get());
     auto texts = std::make_unique<NotationTexts>();
     texts->notation = notation;
     const char letter_case =
@@ -146,7 +159,9 @@ class BlockWriter {
           static_cast<uint8_t>(FormatNumber(static_cast<uint32_t>(code), notation, letter_case,
                                             texts->text[static_cast<size_t>(code)].data()));
     }
-    return *cache_.emplace(key, std::move(texts)).first->second;
+    last_texts_ = texts.get();
+    cache_.emplace(key, std::move(texts));
+    return *last_texts_;
   }
 
   // The case of the hexadecimal letters the table writes; without any, that of the first
@@ -215,7 +230,9 @@ class BlockWriter {
   const std::array<SourceTemplate::NameUse, 256>& names_;
   const SourceDialect dialect_;
   const std::vector<SourceTemplate::RepeatUse>& repeats_;
-  std::unordered_map<std::string, std::unique_ptr<NotationTexts>> cache_;
+  std::unordered_map<NotationKey, std::unique_ptr<NotationTexts>, NotationKeyHash> cache_;
+  NotationKey last_key_{};
+  const NotationTexts* last_texts_ = nullptr;
   std::optional<NumberNotation> most_used_;
   std::optional<char> text_letter_case_;
 };

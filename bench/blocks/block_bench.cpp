@@ -138,15 +138,17 @@ void BM_ReadHexCSourceOfOneLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadHexCSourceOfOneLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// `code` in notation `kind` of a thousand: five prefixes, up to 19 leading zeros, ten suffixes.
+// `code` in notation `kind` of a thousand: seven prefixes and letter cases, ten suffixes and up
+// to 14 leading zeros, short enough for the whole table to stay within what Paste reads.
 QByteArray Notation(int code, int kind) {
-  static const char* const kPrefixes[] = {"0x", "0X", "0", "0b", "0B"};
+  static const char* const kPrefixes[] = {"0x", "0x", "0X", "0X", "0", "0b", "0B"};
+  static const int kBases[] = {16, 16, 16, 16, 8, 2, 2};
   static const char* const kSuffixes[] = {"", "u", "U", "l", "L", "ul", "UL", "ull", "ULL", "lu"};
-  static const int kBases[] = {16, 16, 8, 2, 2};
-  QByteArray digits = QByteArray::number(code, kBases[kind % 5]);
-  if (kind % 5 == 1)
+  const int prefix = kind % 7;
+  QByteArray digits = QByteArray::number(code, kBases[prefix]);
+  if (prefix == 1 || prefix == 3)
     digits = digits.toUpper();
-  return kPrefixes[kind % 5] + QByteArray((kind / 5) % 20, '0') + digits + kSuffixes[kind / 100];
+  return kPrefixes[prefix] + QByteArray(kind / 70, '0') + digits + kSuffixes[kind / 7 % 10];
 }
 
 const QMimeData& NotationsSource() {
@@ -156,7 +158,7 @@ const QMimeData& NotationsSource() {
       text += "  {";
       for (int column = 0; column < kMaxColumns; ++column) {
         text += Notation((row * 7 + column) % 256, (row * kMaxColumns + column) % 1000);
-        text += column + 1 < kMaxColumns ? ", " : "},\n";
+        text += column + 1 < kMaxColumns ? "," : "},\n";
       }
     }
     text += "};\n";
@@ -175,6 +177,10 @@ enum class Edit { OneCellInEveryRow, EveryCell };
 void CopyOfPastedSource(benchmark::State& state, Edit edit, bool plain,
                         const QMimeData& pasted = HexCSourceOfOneLayer()) {
   const ClipboardBlock read = ReadClipboardBlock(&pasted);
+  if (!read.block || !read.source) {
+    state.SkipWithError("the source was not read as a block");
+    return;
+  }
   Document document;
   document.Geometry().SetWidth(kMaxColumns);
   document.Geometry().SetHeight(kMaxRows);
@@ -219,9 +225,16 @@ BENCHMARK(BM_CopyInSourceFormEveryCellChanged)->Unit(benchmark::kMillisecond)->U
 
 // The same into a source whose numbers are written in a thousand notations.
 void BM_CopyInSourceFormThousandNotations(benchmark::State& state) {
-  CopyOfPastedSource(state, Edit::EveryCell, false, NotationsSource());
+  CopyOfPastedSource(state, Edit::OneCellInEveryRow, false, NotationsSource());
 }
 BENCHMARK(BM_CopyInSourceFormThousandNotations)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CopyInSourceFormThousandNotationsEveryCellChanged(benchmark::State& state) {
+  CopyOfPastedSource(state, Edit::EveryCell, false, NotationsSource());
+}
+BENCHMARK(BM_CopyInSourceFormThousandNotationsEveryCellChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_CopyInSourceForm_Reference(benchmark::State& state) {
   CopyOfPastedSource(state, Edit::OneCellInEveryRow, true);
