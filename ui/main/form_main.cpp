@@ -90,9 +90,11 @@ FormMain::FormMain(Document& document, QSettings& settings, UserDialogs* backend
   StartUp();
 }
 
-// The help window and the symbol editor have no owner to take them along.
+// The help window, the page of additions and the symbol editor have no owner to take them
+// along.
 FormMain::~FormMain() {
   delete help_window_.data();
+  delete added_features_.data();
   delete tool_edit_.data();
 }
 
