@@ -93,13 +93,15 @@ void CheckTemplate(QByteArrayView bytes) {
   }
 }
 
+// Where each timed reading leaves its result, so the reading cannot be optimised away.
+volatile int g_last_problem = 0;
+
 qint64 NanosecondsToRead(QByteArrayView text) {
   QElapsedTimer timer;
   timer.start();
   const BlockTextReading reading = ReadBlockText(text);
   const qint64 elapsed = timer.nsecsElapsed();
-  static volatile int problem_seen = 0;
-  problem_seen = static_cast<int>(reading.problem);
+  g_last_problem = static_cast<int>(reading.problem);
   return elapsed;
 }
 
