@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "block_texts.h"
-#include "source_lexer.h"
-#include "source_tables.h"
+#include "source_forms.h"
 
 namespace kletko {
 
@@ -54,15 +53,7 @@ std::optional<BlockTextReading> FirstForeignDigit(std::string_view text) {
 }
 
 BlockTextReading ReadText(std::string_view text, qsizetype max_length, const SourceNames& given) {
-  std::optional<BlockTextReading> refused = RefuseBlockTextEarly(text, max_length);
-  if (refused && !MayBeTableOfNames(*refused, text, max_length, given))
-    return std::move(*refused);
-  SourceTokens lexed = LexSource(text, &given);
-  BlockTextReading reading = ReadSourceTables(text, lexed, false);
-  if (refused && reading.problem != BlockTextProblem::None)
-    return std::move(*refused);
-  NoteGivenValue(reading, given);
-  return reading;
+  return ReadSourceForms(text, max_length, given, false).reading;
 }
 
 QString CountOfNumbers(int count) {

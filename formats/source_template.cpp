@@ -12,8 +12,8 @@
 #include "block_text_reader.h"
 #include "file_io.h"
 #include "fresh_memory.h"
+#include "source_forms.h"
 #include "source_number.h"
-#include "source_tables.h"
 
 namespace kletko {
 
@@ -44,13 +44,14 @@ class BlockWriter {
  public:
   BlockWriter(const QByteArray& text, const std::vector<SourceToken>& cells,
               const std::array<SourceTemplate::NameUse, 256>& names, SourceDialect dialect,
-              const std::vector<SourceTemplate::RepeatUse>& repeats)
+              const std::vector<SourceTemplate::RepeatUse>& repeats, const CellSpelling* spelling)
       : text_(text.constData()),
         size_(static_cast<size_t>(text.size())),
         cells_(cells),
         names_(names),
         dialect_(dialect),
-        repeats_(repeats) {}
+        repeats_(repeats),
+        spelling_(spelling) {}
 
   // Hands the written text to `put(data, size)` piece by piece, in order: the text between the
   // changed cells as it stands, each changed cell anew. `original` are the codes the text
@@ -74,7 +75,7 @@ class BlockWriter {
         continue;
       }
       const SourceToken& cell = cells_[i];
-      const Piece piece = CellText(cell, codes[i]);
+      const Piece piece = CellText(i, codes[i]);
       put(text_ + copied, cell.start - copied);
       put(piece.data, piece.size);
       copied = cell.start + cell.length;
@@ -93,7 +94,7 @@ class BlockWriter {
       if (shape[at] != '\x01')
         continue;
       put(shape.data() + literal, at - literal);
-      const Piece piece = CellText(cells_[cell], codes[cell]);
+      const Piece piece = CellText(cell, codes[cell]);
       put(piece.data, piece.size);
       ++cell;
       literal = at + 1;
@@ -121,7 +122,14 @@ class BlockWriter {
     return {text_ + token.start, token.length};
   }
 
-  Piece CellText(const SourceToken& cell, uint8_t code) {
+  Piece CellText(size_t index, uint8_t code) {
+    const SourceToken& cell = cells_[index];
+    if (spelling_ != nullptr) {
+      const int written = spelling_->Spell(index, TextOf(cell), code, spelled_);
+      if (written < 0)
+        return {text_ + cell.start, cell.length};
+      return {spelled_, static_cast<size_t>(written)};
+    }
     const SourceTemplate::NameUse& use = names_[code];
     if (use.cell >= 0 && use.from < cell.start && cell.start < use.to) {
       const std::string_view name = TextOf(cells_[static_cast<size_t>(use.cell)]);
@@ -230,6 +238,8 @@ class BlockWriter {
   const std::array<SourceTemplate::NameUse, 256>& names_;
   const SourceDialect dialect_;
   const std::vector<SourceTemplate::RepeatUse>& repeats_;
+  const CellSpelling* const spelling_;
+  char spelled_[kMaxCellText] = {};
   std::unordered_map<NotationKey, std::unique_ptr<NotationTexts>, NotationKeyHash> cache_;
   NotationKey last_key_{};
   const NotationTexts* last_texts_ = nullptr;
@@ -241,7 +251,8 @@ class BlockWriter {
 
 SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
                                const std::vector<SourceDefine>& defines, SourceDialect dialect,
-                               std::vector<SourceRepeat> repeats)
+                               std::vector<SourceRepeat> repeats,
+                               std::shared_ptr<const CellSpelling> spelling)
     : text_(std::move(text)),
       cells_(std::move(cells)),
       dialect_(dialect),
@@ -249,6 +260,7 @@ SourceTemplate::SourceTemplate(QByteArray text, std::vector<SourceToken> cells, 
       height_(block.Height()),
       layer_count_(block.LayerCount()),
       original_(std::move(block).TakeCodes()) {
+  spelling_ = std::move(spelling);
   PlaceRepeats(std::move(repeats));
   for (size_t i = 0; i < cells_.size(); ++i) {
     const SourceToken& cell = cells_[i];
@@ -296,6 +308,22 @@ bool SourceTemplate::Holds(const CellBlock& block) const {
   return Fits(block) && block.Codes() == original_;
 }
 
+std::optional<size_t> SourceTemplate::FirstUnwritable(const CellBlock& block) const {
+  if (!spelling_ || !Fits(block))
+    return std::nullopt;
+  const uint8_t* codes = block.Codes().data();
+  char out[kMaxCellText];
+  for (size_t i = 0; i < cells_.size(); ++i) {
+    if (codes[i] == original_[i])
+      continue;
+    const SourceToken& cell = cells_[i];
+    const std::string_view old(text_.constData() + cell.start, cell.length);
+    if (spelling_->Spell(i, old, codes[i], out) < 0)
+      return i;
+  }
+  return std::nullopt;
+}
+
 QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
   if (!Fits(block))
     return {};
@@ -303,7 +331,7 @@ QByteArray SourceTemplate::WriteBlock(const CellBlock& block) const {
   QByteArray out(static_cast<qsizetype>(size + size / 8 + 64), Qt::Uninitialized);
   AdviseLargeBuffer(out.data(), static_cast<size_t>(out.size()));
   size_t used = 0;
-  BlockWriter(text_, cells_, names_, dialect_, repeats_)
+  BlockWriter(text_, cells_, names_, dialect_, repeats_, spelling_.get())
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > static_cast<size_t>(out.size()))
           out.resize(static_cast<qsizetype>(std::max(used + count, used * 2)));
@@ -326,7 +354,7 @@ bool SourceTemplate::WriteBlockTo(const CellBlock& block, QIODevice& device) con
     ok = ok && WriteAll(device, buffer.data(), static_cast<qint64>(used));
     used = 0;
   };
-  BlockWriter(text_, cells_, names_, dialect_, repeats_)
+  BlockWriter(text_, cells_, names_, dialect_, repeats_, spelling_.get())
       .Write(original_.data(), block.Codes().data(), [&](const char* data, size_t count) {
         if (used + count > kBuffer) {
           flush();
@@ -346,24 +374,14 @@ SourceTextReading ReadSourceText(const QByteArray& text, qsizetype max_length, R
                                  const SourceNames& given) {
   SourceTextReading result;
   const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
-  std::optional<BlockTextReading> refused = RefuseBlockTextEarly(view, max_length);
-  if (refused && !MayBeTableOfNames(*refused, view, max_length, given)) {
-    result.reading = std::move(*refused);
-    return result;
-  }
-  SourceTokens lexed = LexSource(view, &given);
-  result.reading = ReadSourceTables(view, lexed, true);
-  if (refused && result.reading.problem != BlockTextProblem::None) {
-    result.reading = std::move(*refused);
-    return result;
-  }
-  NoteGivenValue(result.reading, given);
+  SourceFormReading read = ReadSourceForms(view, max_length, given, true);
+  result.reading = std::move(read.reading);
   if (result.reading.problem == BlockTextProblem::None) {
     CellBlock codes =
         block == ReadBlock::kNeeded ? result.reading.block : std::move(result.reading.block);
-    result.source = std::make_shared<const SourceTemplate>(text, std::move(lexed.tokens),
-                                                           std::move(codes), lexed.defines,
-                                                           lexed.dialect, std::move(lexed.repeats));
+    result.source = std::make_shared<const SourceTemplate>(
+        text, std::move(read.cells), std::move(codes), read.defines, read.dialect,
+        std::move(read.repeats), std::move(read.spelling));
   }
   return result;
 }

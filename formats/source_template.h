@@ -4,10 +4,12 @@
 #include <QIODevice>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "block_text_reading.h"
 #include "cell_block.h"
+#include "cell_spelling.h"
 #include "source_lexer.h"
 #include "source_names.h"
 
@@ -21,9 +23,11 @@ class SourceTemplate {
   // `cells` are the table's number and name tokens in the block's order, `block` what they say,
   // `defines` the text's #define lines (with `text`'s names).
   // `repeats` are the text's repeats that were written out for reading (Rust's `[0; 16]`).
+  // `spelling`, when given, writes every changed cell instead of numbers and names.
   SourceTemplate(QByteArray text, std::vector<SourceToken> cells, CellBlock block,
                  const std::vector<SourceDefine>& defines, SourceDialect dialect = {},
-                 std::vector<SourceRepeat> repeats = {});
+                 std::vector<SourceRepeat> repeats = {},
+                 std::shared_ptr<const CellSpelling> spelling = nullptr);
 
   // A repeat whose cells are the block's cells from `first_cell`, one for each \x01 of its
   // shape: written out as a list when one of them changes.
@@ -59,6 +63,9 @@ class SourceTemplate {
   // Whether `block` is of the template's size, and holds what the text holds.
   bool Fits(const CellBlock& block) const;
   bool Holds(const CellBlock& block) const;
+  // The first cell (in the block's order) whose new code in `block` its place cannot hold (a
+  // character that its string cannot write), or nothing. WriteBlock leaves such a cell as it was.
+  std::optional<size_t> FirstUnwritable(const CellBlock& block) const;
 
  private:
   void PlaceRepeats(std::vector<SourceRepeat> repeats);
@@ -73,6 +80,7 @@ class SourceTemplate {
   // For each code, the name the table uses for it, if any.
   std::array<NameUse, 256> names_{};
   std::vector<RepeatUse> repeats_;  // in the order of the text and of the block
+  std::shared_ptr<const CellSpelling> spelling_;
 };
 
 // A text read as a block, and the template to write blocks back into it.
