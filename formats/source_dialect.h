@@ -13,6 +13,8 @@ struct SourceDialect {
   bool lua = false;
   // `[VALUE; N]` repeats VALUE: Rust.
   bool rust = false;
+  // Numbers as assemblers and BASIC write them: `$0D`, `%0101`, `0Dh`, `&H0D`, `@17`.
+  bool assembly = false;
 };
 
 // Tells the dialect by the marks that only some languages write: `let`, `fn`, `: [[u8`, an

@@ -153,6 +153,106 @@ NumberParse ParseNumber(const char* p, const char* end, bool zero_is_octal) {
   return parse;
 }
 
+namespace {
+
+// The base that an assembler's or BASIC's prefix at `p` gives, and its length: `$`, `%`, `@`,
+// `&H`, `&B`, `&O`, `0x`, `0b`, `0o`.
+int AssemblyPrefix(const char* p, const char* end, int& length) {
+  const auto next_is_digit_of = [&](int at, int base) {
+    return p + at < end && DigitIn(p[at], base) >= 0;
+  };
+  length = 1;
+  switch (*p) {
+    case '$':
+      return next_is_digit_of(1, 16) ? 16 : 0;
+    case '%':
+      return next_is_digit_of(1, 2) ? 2 : 0;
+    case '@':
+      return next_is_digit_of(1, 8) ? 8 : 0;
+    case '&': {
+      length = 2;
+      const int base = p + 1 < end ? PrefixBase(p[1] == 'h' || p[1] == 'H' ? 'x' : p[1]) : 0;
+      return base != 0 && next_is_digit_of(2, base) ? base : 0;
+    }
+    case '0':
+      length = 2;
+      return p + 1 < end && PrefixBase(p[1]) != 0 && next_is_digit_of(2, PrefixBase(p[1]))
+                 ? PrefixBase(p[1])
+                 : 0;
+    default:
+      return 0;
+  }
+}
+
+// Digits of `base` from `q`: their value (capped), count and first character.
+const char* ReadDigits(const char* q, const char* end, int base, NumberNotation& notation,
+                       uint64_t& value, int& digits, char& first) {
+  for (; q < end; ++q) {
+    const int digit = DigitIn(*q, base);
+    if (digit < 0)
+      break;
+    if (digits++ == 0)
+      first = *q;
+    value = std::min<uint64_t>(value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit),
+                               kNumberCap);
+    if (digit >= 10 && notation.letter_case == 0)
+      notation.letter_case = *q >= 'a' ? 'a' : 'A';
+  }
+  return q;
+}
+
+}  // namespace
+
+NumberParse ParseAssemblyNumber(const char* p, const char* end) {
+  NumberParse parse;
+  NumberNotation& notation = parse.notation;
+  int prefix_length = 0;
+  int base = AssemblyPrefix(p, end, prefix_length);
+  const char* q = p;
+  if (base != 0) {
+    notation.prefix_length = static_cast<uint8_t>(prefix_length);
+    std::memcpy(notation.prefix, p, static_cast<size_t>(prefix_length));
+    q += prefix_length;
+  } else if (*p >= '0' && *p <= '9') {
+    // Without a prefix the digits may be hexadecimal with an `h` after them, or binary with a
+    // `b`: read as far as hexadecimal digits go, then look at what ends them.
+    const char* digits_end = p;
+    while (digits_end < end && DigitIn(*digits_end, 16) >= 0)
+      ++digits_end;
+    if (digits_end < end && (*digits_end == 'h' || *digits_end == 'H'))
+      base = 16;
+    else if (digits_end - p >= 2 && (digits_end[-1] == 'b' || digits_end[-1] == 'B') &&
+             std::all_of(p, digits_end - 1, [](char c) { return c == '0' || c == '1'; }))
+      base = 2;
+    else
+      base = 10;
+  } else {
+    parse.stop = WordEnd(p, end);
+    return parse;
+  }
+  notation.base = static_cast<uint8_t>(base);
+  uint64_t value = 0;
+  int digits = 0;
+  char first = 0;
+  q = ReadDigits(q, end, base, notation, value, digits, first);
+  if (notation.prefix_length == 0 && base != 10 && q < end) {
+    notation.suffix_length = 1;
+    notation.suffix[0] = *q++;
+  }
+  if (digits == 0 || (q < end && (IsWordChar(*q) || *q == '.'))) {
+    parse.stop = WordEnd(p, end);
+    return parse;
+  }
+  if (base == 2 && notation.prefix_length == 0)
+    notation.letter_case = 0;
+  notation.digits = static_cast<uint8_t>(std::min(digits, 255));
+  notation.leading_zero = digits > 1 && first == '0';
+  parse.ok = true;
+  parse.value = value;
+  parse.stop = q;
+  return parse;
+}
+
 bool IsBadOctal(const char* p, const char* end) {
   if (end - p < 2 || p[0] != '0' || p[1] < '0' || p[1] > '9')
     return false;
@@ -183,6 +283,12 @@ int FormatNumber(uint32_t value, const NumberNotation& notation, char letter_cas
                         ? std::min<int>(notation.digits, sizeof(reversed))
                         : 0;
   while (count < width)
+    reversed[count++] = '0';
+  // `FFh` would be a name: hexadecimal digits before an `h` start with a digit.
+  const bool h_after = notation.base == 16 && notation.prefix_length == 0 &&
+                       notation.suffix_length == 1 &&
+                       (notation.suffix[0] == 'h' || notation.suffix[0] == 'H');
+  if (h_after && reversed[count - 1] > '9' && count < static_cast<int>(sizeof(reversed)))
     reversed[count++] = '0';
   for (int i = count - 1; i >= 0; --i) {
     *o++ = reversed[i];

@@ -10,7 +10,8 @@ namespace kletko {
 struct NumberNotation {
   uint8_t base = 10;          // 2, 8, 10 or 16
   uint8_t prefix_length = 0;  // 0, 1 (C's octal 0) or 2
-  char prefix[2] = {};        // "0x", "0X", "0b", "0B", "0o", "0O" or "0"
+  char prefix[2] = {};        // "0x", "0X", "0b", "0B", "0o", "0O" or "0"; "$", "%", "@",
+                              // "&H" and the like in assembly and BASIC
   uint8_t digits = 0;         // digits written, separators not counted
   bool leading_zero = false;  // the first of several digits is 0
   char letter_case = 0;       // 'a' or 'A' for hexadecimal letters written, 0 for none
@@ -42,6 +43,13 @@ struct NumberParse {
 // JavaScript read it (`010` is 8, `08` no number); else it is a leading zero of a decimal.
 NumberParse ParseNumber(const char* p, const char* end, bool zero_is_octal = false);
 
+// Reads a number as assemblers and BASIC write them, at `p` (p < end): `$0D` and `&H0D`
+// hexadecimal, `%0101` and `&B0101` binary, `@17` and `&O17` octal, `0x0D` and `0b0101`,
+// `0Dh` with an `h` after hexadecimal digits, `0101b` with a `b` after binary ones, decimal.
+// A leading 0 is no octal sign here. As ParseNumber, a number followed by a letter or digit it
+// cannot take is no number and `stop` is the end of that word.
+NumberParse ParseAssemblyNumber(const char* p, const char* end);
+
 // `08`, `0129`: a C-like octal number with a digit 8 or 9, which its compiler refuses.
 bool IsBadOctal(const char* p, const char* end);
 
@@ -51,7 +59,9 @@ inline constexpr int kMaxNumberText = 48;
 // Writes `value` as `notation` writes numbers and returns the characters written (at most
 // kMaxNumberText). Hexadecimal, binary and octal digits are padded with zeros to the digits
 // written before, decimal ones only when they had a leading zero; hexadecimal letters take the
-// notation's case, else `letter_case` ('a' or 'A').
+// notation's case, else `letter_case` ('a' or 'A'). Hexadecimal digits with an `h` after them
+// and without a prefix start with a 0 where they would start with a letter (`0FFh`), as a name
+// does.
 int FormatNumber(uint32_t value, const NumberNotation& notation, char letter_case, char* out);
 
 // Whether a character may continue a word (a name or a number's suffix).

@@ -145,6 +145,8 @@ class BlockWriter {
     const char* stop = start + number.length;
     if (*start == '-')
       ++start;
+    if (dialect_.assembly)
+      return ParseAssemblyNumber(start, stop).notation;
     return ParseNumber(start, stop, dialect_.zero_is_octal).notation;
   }
 
