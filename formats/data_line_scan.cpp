@@ -118,6 +118,18 @@ bool PlainOperand(const char* p, const char* end, unsigned& value, const char*& 
   return true;
 }
 
+// A constant's value from `p`: up to a comment or the line's end, without blanks around it.
+std::string_view ValueOf(const char* p, const char* end) {
+  p = SkipBlanks(p, end);
+  const char* stop = p;
+  while (stop < end && *stop != ';' &&
+         !(*stop == '/' && stop + 1 < end && (stop[1] == '/' || stop[1] == '*')))
+    ++stop;
+  while (stop > p && IsBlank(stop[-1]))
+    --stop;
+  return std::string_view(p, static_cast<size_t>(stop - p));
+}
+
 constexpr std::array<std::string_view, 14> kDirectives = {".byte", ".byt", ".db",   "db",   ".dc.b",
                                                           "dc.b",  "defb", ".defb", "byte", ".data",
                                                           "fcb",   ".fcb", "dfb",   ".dfb"};
@@ -343,72 +355,70 @@ void DataLineScan::ReadConstants() {
   const char* begin = nullptr;
   const char* end = nullptr;
   while (NextLine(begin, end)) {
-    const char* p = SkipBlanks(begin, end);
-    if (p < end && (IsNameStart(*p) || *p == '.'))
-      ReadConstant(p, end, line_);
+    if (const std::optional<ConstantLine> constant =
+            ConstantOfLine(std::string_view(begin, static_cast<size_t>(end - begin))))
+      AddConstant(*constant, line_);
   }
   at_ = saved_at;
   line_ = saved_line;
 }
 
-// `NAME = V`, `NAME := V`, `NAME equ V`, `NAME: equ V`, `NAME .equ V`, `NAME .set V`,
-// `NAME set V`, `.define NAME V`, `.equ NAME, V`, `.set NAME, V`, `.const NAME = V`,
-// `.label NAME = V`, `.var NAME = V`, `DEF NAME EQU V`.
-void DataLineScan::ReadConstant(const char* p, const char* end, int line) {
+std::optional<ConstantLine> ConstantOfLine(std::string_view line) {
+  const char* p = SkipBlanks(line.data(), line.data() + line.size());
+  const char* end = line.data() + line.size();
+  if (p == end || !IsNameStart(*p))
+    return std::nullopt;
   const char* first_end = NameEnd(p, end);
   const std::string_view first(p, static_cast<size_t>(first_end - p));
   const char* q = SkipBlanks(first_end, end);
-  const auto name_then = [&](const char* at, std::string_view& name) {
+  std::string_view name;
+  const auto name_then = [&](const char* at) {
     const char* stop = NameEnd(at, end);
     name = std::string_view(at, static_cast<size_t>(stop - at));
     return SkipBlanks(stop, end);
   };
-  std::string_view name;
-  if (EqualsLower(first, ".define") || EqualsLower(first, "#define")) {
-    q = name_then(q, name);
-    AddConstant(name, q, end, line);
-  } else if (EqualsLower(first, ".equ") || EqualsLower(first, ".set")) {
-    q = name_then(q, name);
-    if (q < end && *q == ',')
-      AddConstant(name, q + 1, end, line);
-  } else if (EqualsLower(first, ".const") || EqualsLower(first, ".label") ||
-             EqualsLower(first, ".var") || EqualsLower(first, "def")) {
-    q = name_then(q, name);
-    if (q < end && *q == '=')
-      AddConstant(name, q + 1, end, line);
-    else if (KeywordAt(q, end, "equ"))
-      AddConstant(name, q + 3, end, line);
-  } else {
-    if (q < end && *q == ':')
-      q = SkipBlanks(q + (q + 1 < end && q[1] == ':' ? 2 : 1), end);
-    if (q < end && *q == '=' && !(q + 1 < end && q[1] == '='))
-      AddConstant(first, q + 1, end, line);
-    else if (end - q >= 2 && q[0] == ':' && q[1] == '=')
-      AddConstant(first, q + 2, end, line);
-    else
-      for (std::string_view keyword : {"equ", ".equ", ".set", "set", "=="})
-        if (KeywordAt(q, end, keyword)) {
-          AddConstant(first, q + keyword.size(), end, line);
-          break;
-        }
+  const auto constant = [&](std::string_view defined, const char* value) {
+    return defined.empty()
+               ? std::nullopt
+               : std::optional<ConstantLine>(ConstantLine{defined, ValueOf(value, end)});
+  };
+  if (EqualsLower(first, ".define")) {
+    q = name_then(q);
+    return constant(name, q);
   }
+  if (EqualsLower(first, ".equ") || EqualsLower(first, ".set")) {
+    q = name_then(q);
+    return q < end && *q == ',' ? constant(name, q + 1) : std::nullopt;
+  }
+  if (EqualsLower(first, ".const") || EqualsLower(first, ".label") || EqualsLower(first, ".var") ||
+      EqualsLower(first, "def")) {
+    q = name_then(q);
+    if (q < end && *q == '=')
+      return constant(name, q + 1);
+    return KeywordAt(q, end, "equ") ? constant(name, q + 3) : std::nullopt;
+  }
+  if (q < end && *q == ':' && !(q + 1 < end && q[1] == '='))
+    q = SkipBlanks(q + (q + 1 < end && q[1] == ':' ? 2 : 1), end);
+  if (q < end && *q == '=' && !(q + 1 < end && q[1] == '='))
+    return constant(first, q + 1);
+  if (end - q >= 2 && q[0] == ':' && q[1] == '=')
+    return constant(first, q + 2);
+  for (std::string_view keyword : {"equ", ".equ", ".set", "set"}) {
+    if (KeywordAt(q, end, keyword))
+      return constant(first, q + keyword.size());
+  }
+  return std::nullopt;
 }
 
-void DataLineScan::AddConstant(std::string_view name, const char* value, const char* end,
-                               int line) {
-  if (name.empty() || by_name_.count(name) != 0)
+void DataLineScan::AddConstant(const ConstantLine& found, int line) {
+  if (by_name_.count(found.name) != 0)
     return;
-  const char* p = SkipBlanks(value, end);
-  const char* stop = p;
-  while (stop < end && *stop != ';' &&
-         !(*stop == '/' && stop + 1 < end && (stop[1] == '/' || stop[1] == '*')))
-    ++stop;
   Constant constant;
-  constant.name = name;
-  constant.expression = std::string_view(p, static_cast<size_t>(stop - p));
-  constant.offset = static_cast<uint32_t>(name.data() - text_.data());
+  constant.name = found.name;
+  constant.expression = found.value;
+  constant.offset = static_cast<uint32_t>(found.name.data() - text_.data());
   constant.line = line;
-  by_name_.emplace(name, constants_.size());
+  by_name_.emplace(found.name, constants_.size());
   constants_.push_back(constant);
 }
 

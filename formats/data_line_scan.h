@@ -58,6 +58,12 @@ struct NameValue {
   int defined_at = 0;
 };
 
+// A constant defined by an assembler's line: its name and the text of its value.
+struct ConstantLine {
+  std::string_view name;
+  std::string_view value;
+};
+
 class DataLineScan {
  public:
   DataLineScan(std::string_view text, DataLinesKind kind);
@@ -96,8 +102,7 @@ class DataLineScan {
   // Where a comment starts at `p`, and passes over a `/* */` one.
   bool CommentAt(const char* p, const char* end) const;
   const char* SkipBlanksAndInlineComments(const char* p, const char* end);
-  void ReadConstant(const char* p, const char* end, int line);
-  void AddConstant(std::string_view name, const char* value, const char* end, int line);
+  void AddConstant(const ConstantLine& found, int line);
   NameValue Evaluate(Constant& constant, const SourceNames& given, int depth);
   NameValue NameValueAt(std::string_view name, const SourceNames& given, int depth);
 
@@ -109,6 +114,12 @@ class DataLineScan {
   std::vector<Constant> constants_;
   std::unordered_map<std::string_view, size_t> by_name_;
 };
+
+// `NAME = V`, `NAME := V`, `NAME equ V`, `NAME: equ V`, `NAME .equ V`, `NAME .set V`,
+// `NAME set V`, `.define NAME V`, `.equ NAME, V`, `.set NAME, V`, `.const NAME = V`,
+// `.label NAME = V`, `.var NAME = V`, `DEF NAME EQU V`, in any case; the value ends at a `;`,
+// `//` or `/*` comment.
+std::optional<ConstantLine> ConstantOfLine(std::string_view line);
 
 // Whether the text is assembly data or BASIC `DATA` lines: the first line that reads as clean
 // data tells.

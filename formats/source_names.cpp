@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data_line_scan.h"
 #include "define_expression.h"
 
 namespace kletko {
@@ -137,6 +138,20 @@ std::string ValueText(std::string_view rest) {
   return text;
 }
 
+// A value as a #define takes it, or else with an assembler's numbers (`$d8`, `%0101`, `0Dh`).
+DefineValue EvaluateValue(std::string_view text, const ValueOfName& value_of) {
+  const DefineValue value = EvaluateDefine(text, value_of);
+  if (value.ok)
+    return value;
+  if (const std::optional<std::string> written = data_lines::AsCExpression(text);
+      written && *written != text) {
+    const DefineValue assembly = EvaluateDefine(*written, value_of);
+    if (assembly.ok)
+      return assembly;
+  }
+  return value;
+}
+
 // One definition of a line: a name and its value text, or an undefinition.
 struct Definition {
   std::string_view name;
@@ -171,7 +186,7 @@ Definition AnnotatedOf(LineCursor& cursor, std::string_view name) {
   return {name, ValueText(cursor.Rest())};
 }
 
-Definition DefinitionOf(std::string_view line) {
+Definition DefinitionOfCode(std::string_view line) {
   LineCursor cursor(line);
   if (cursor.Take('#'))
     return DirectiveOf(cursor);
@@ -212,6 +227,16 @@ Definition DefinitionOf(std::string_view line) {
     return {};
   const bool go_type = IsGoIntegerType(words.back()) && words.size() == 2;
   return {go_type ? words[0] : words.back(), ValueText(cursor.Rest())};
+}
+
+Definition DefinitionOf(std::string_view line) {
+  Definition definition = DefinitionOfCode(line);
+  if (!definition.name.empty())
+    return definition;
+  // An assembler's other constants: `.define NAME V`, `NAME .set V`, `DEF NAME EQU V`...
+  if (const std::optional<data_lines::ConstantLine> constant = data_lines::ConstantOfLine(line))
+    return {constant->name, std::string(constant->value)};
+  return {};
 }
 
 // Takes `/* */` comments out of a line, given whether the line starts inside one; tells whether
@@ -297,7 +322,7 @@ class LaterDefinitions {
     const auto found = pending_.find(name);
     if (found == pending_.end() || depth > kMaxDepth || !visiting_.insert(name).second)
       return std::nullopt;
-    const DefineValue value = EvaluateDefine(found->second, [&](std::string_view other) {
+    const DefineValue value = EvaluateValue(found->second, [&](std::string_view other) {
       return ValueOf(std::string(other), depth + 1);
     });
     visiting_.erase(name);
@@ -373,7 +398,7 @@ int AddNamesOfText(std::string_view text, SourceNames& names) {
     }
     if (definition.value.empty())
       continue;
-    const DefineValue value = EvaluateDefine(
+    const DefineValue value = EvaluateValue(
         definition.value, [&](std::string_view other) { return names.ValueOf(other); });
     if (value.ok) {
       names.Set(name, value.value);
