@@ -22,6 +22,7 @@ constexpr OptionRule kOptionRules[] = {
     {texts::kLayerOption, kTakesLayer, texts::kLayerName, 1, kMaxLayers, &CliOptions::layer},
     {texts::kCellOption, kTakesCell, texts::kCellName, kMinCellPixels, kMaxCellPixels,
      &CliOptions::cell_pixels},
+    {texts::kWidthOption, kTakesWidth, texts::kWidthName, 1, kMaxColumns, &CliOptions::width},
 };
 
 const OptionRule* FindOption(const QString& arg) {

@@ -32,10 +32,11 @@ inline constexpr char kUsage[] =
     "  kletkograf-cli stats MATRIX [--layer N]\n"
     "                                    print \"CODE COUNT\" for each code present, codes\n"
     "                                    ascending, of layer N or of every layer together\n"
-    "  kletkograf-cli from-text SOURCE OUT.mtx [SYMBOLS] [NAMES]\n"
+    "  kletkograf-cli from-text SOURCE OUT.mtx [SYMBOLS] [NAMES] [--width W]\n"
     "                                    write a matrix file from the table(s) of numbers\n"
     "                                    in a program source or CSV, read as Paste reads\n"
-    "                                    them; shapes from SYMBOLS or empty\n"
+    "                                    them; shapes from SYMBOLS or empty; --width W\n"
+    "                                    takes the numbers W to a row, row after row\n"
     "  kletkograf-cli into-text MATRIX SOURCE [NAMES]\n"
     "                                    write the matrix's cells into the table(s) of\n"
     "                                    SOURCE in place, only their numbers changed\n"
@@ -88,6 +89,10 @@ inline constexpr char kDefineOption[] = "--define";
 inline constexpr char kDefinesOption[] = "--defines";
 // A --define that is no NAME=VALUE: the argument, then why.
 inline constexpr char kBadDefine[] = "bad --define \"%1\": %2";
+inline constexpr char kWidthOption[] = "--width";
+// A table whose cells do not fold into rows of --width: the count of cells in a layer, then W.
+inline constexpr char kTextNotOfWidth[] =
+    "the table has %1 numbers in a layer, which is no multiple of the width %2";
 inline constexpr char kLayerName[] = "layer";
 inline constexpr char kCellName[] = "cell size";
 inline constexpr char kMapNotToStandardOutput[] =

@@ -77,9 +77,10 @@ const std::array<CommandEntry, 13>& Commands() {
        [](const Operands& o) {
          return FromTmxCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out);
        }},
-      {"from-text", false, 2, 3, 1, kTakesNames, nullptr,
+      {"from-text", false, 2, 3, 1, kTakesNames | kTakesWidth, nullptr,
        [](const Operands& o) {
-         return FromTextCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out, o.given);
+         return FromTextCommand(o.paths[0], o.paths[1], o.paths.value(2), o.out, o.given,
+                                o.options.width);
        }},
       // SOURCE is both read and written: the matrix must not be it.
       {"into-text", false, 2, 2, 1, kTakesNames, IntoTextOutProblem,

@@ -117,11 +117,22 @@ QString LayersText(int count) {
 }  // namespace
 
 CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
-                           const QString& symbols_path, QIODevice& out, const SourceNames& given) {
+                           const QString& symbols_path, QIODevice& out, const SourceNames& given,
+                           std::optional<int> width) {
   QFile file(source_path);
   SourceTextReading read;
   if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNeeded, given))
     return failure;
+  if (width) {
+    std::optional<CellBlock> folded = FoldCells(read.reading.block, *width);
+    if (!folded) {
+      const CellBlock& block = read.reading.block;
+      return Failure(source_path, QString::fromUtf8(texts::kTextNotOfWidth)
+                                      .arg(block.Width() * block.Height())
+                                      .arg(*width));
+    }
+    read.reading.block = std::move(*folded);
+  }
   Document document;
   if (!symbols_path.isEmpty()) {
     if (CliOutcome failure = LoadSymbolShapes(symbols_path, document))

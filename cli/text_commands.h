@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <optional>
 
 #include "cli_failure.h"
 #include "source_names.h"
@@ -15,9 +16,11 @@ namespace kletko::cli {
 // width, height and layers become the matrix's. Shapes come from a symbol file (when
 // `symbols_path` is not empty) or are empty. A text that cannot be read is refused naming its
 // line, and nothing is written. `given` are values of names the text takes from elsewhere.
+// With `width`, the table's numbers are taken that many to a row, row after row (a flat table).
 CliOutcome FromTextCommand(const QString& source_path, const QString& out_path,
                            const QString& symbols_path, QIODevice& out,
-                           const SourceNames& given = SourceNames());
+                           const SourceNames& given = SourceNames(),
+                           std::optional<int> width = std::nullopt);
 
 // Writes the matrix's cells into the table(s) of a source text file in place, in the text's own
 // form as Copy writes a pasted text back: only the numbers of changed cells change. The file is

@@ -118,4 +118,19 @@ ClipboardBlock ReadClipboardBlock(const QMimeData* data, const SourceNames& give
   return {std::nullopt, BlockTextMessage(read.reading), {}, read.reading.missing_names};
 }
 
+bool FoldIntoPlace(ClipboardBlock& read, int width, int height) {
+  if (!read.block || !read.source)
+    return false;
+  const CellBlock& block = *read.block;
+  if (block.Width() == width || block.Width() * block.Height() != width * height)
+    return false;
+  std::optional<CellBlock> folded = FoldCells(block, width);
+  std::shared_ptr<const SourceTemplate> source = read.source->FoldedTo(width);
+  if (!folded || !source)
+    return false;
+  read.block = std::move(*folded);
+  read.source = std::move(source);
+  return true;
+}
+
 }  // namespace kletko

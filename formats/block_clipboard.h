@@ -40,6 +40,12 @@ struct ClipboardBlock {
   // When the text was refused for names without a value: those names, to ask the user for.
   QStringList missing_names;
 };
+// A table read from a text (a flat table, or rows split over two lines) whose layer has as many
+// cells as a place of `width` x `height` (a selection, or the whole matrix) but another width
+// is taken `width` to a row, row after row, and its text's template with it, so that the copy
+// back still finds it. True when it was folded.
+bool FoldIntoPlace(ClipboardBlock& read, int width, int height);
+
 // `given` are values of names that a text takes from elsewhere.
 ClipboardBlock ReadClipboardBlock(const QMimeData* data, const SourceNames& given = SourceNames());
 

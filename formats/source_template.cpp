@@ -301,6 +301,24 @@ void SourceTemplate::PlaceRepeats(std::vector<SourceRepeat> repeats) {
   }
 }
 
+std::optional<CellBlock> FoldCells(const CellBlock& block, int width) {
+  const int cells = block.Width() * block.Height();
+  if (width <= 0 || cells == 0 || cells % width != 0 || cells / width > kMaxBlockTextRows)
+    return std::nullopt;
+  std::vector<uint8_t> codes = block.Codes();
+  return CellBlock(width, cells / width, block.LayerCount(), std::move(codes));
+}
+
+std::shared_ptr<const SourceTemplate> SourceTemplate::FoldedTo(int width) const {
+  const int cells = width_ * height_;
+  if (width <= 0 || cells == 0 || cells % width != 0 || cells / width > kMaxBlockTextRows)
+    return nullptr;
+  auto folded = std::make_shared<SourceTemplate>(*this);
+  folded->width_ = width;
+  folded->height_ = cells / width;
+  return folded;
+}
+
 bool SourceTemplate::Fits(const CellBlock& block) const {
   return block.Width() == width_ && block.Height() == height_ &&
          block.LayerCount() == layer_count_ && block.Codes().size() == cells_.size();

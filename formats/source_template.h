@@ -60,6 +60,10 @@ class SourceTemplate {
   // The same text written to `device` piece by piece, without holding it whole; false when a
   // write failed or the block is not of the template's size.
   bool WriteBlockTo(const CellBlock& block, QIODevice& device) const;
+  // The same text with its cells taken `width` to a row, row after row, layer after layer: a
+  // flat table of a level whose width only the game knows. Nothing when the cells of a layer
+  // are no multiple of `width`.
+  std::shared_ptr<const SourceTemplate> FoldedTo(int width) const;
   // Whether `block` is of the template's size, and holds what the text holds.
   bool Fits(const CellBlock& block) const;
   bool Holds(const CellBlock& block) const;
@@ -82,6 +86,10 @@ class SourceTemplate {
   std::vector<RepeatUse> repeats_;  // in the order of the text and of the block
   std::shared_ptr<const CellSpelling> spelling_;
 };
+
+// The cells of `block` taken `width` to a row, row after row, each layer alike; nothing when
+// the cells of a layer are no multiple of `width`, or the rows would be too many.
+std::optional<CellBlock> FoldCells(const CellBlock& block, int width);
 
 // A text read as a block, and the template to write blocks back into it.
 struct SourceTextReading {

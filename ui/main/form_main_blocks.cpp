@@ -174,11 +174,15 @@ void FormMain::PasteInPlace() {
   NoteCodesWithoutShapes(HoldsCodesWithoutShapes(*read.block, document_.Symbols()));
   const MatrixGeometry& geometry = document_.Geometry();
   CellPosition at{geometry.FirstColumn(), geometry.FirstRow()};
-  if (const std::optional<CellRect>& selection = gestures_.Blocks().Selection())
+  // A flat table takes the width of the selection, or of the matrix, that has its cells.
+  if (const std::optional<CellRect>& selection = gestures_.Blocks().Selection()) {
+    FoldIntoPlace(read, selection->width, selection->height);
     at = {selection->left, selection->top};
-  else if (const std::optional<CellPosition>& source = read.block->Source();
-           source && CellRect{1, 1, geometry.Width(), geometry.Height()}.Contains(source->column,
-                                                                                  source->row))
+  } else if (FoldIntoPlace(read, geometry.Width(), geometry.Height())) {
+    at = {1, 1};
+  } else if (const std::optional<CellPosition>& source = read.block->Source();
+             source && CellRect{1, 1, geometry.Width(), geometry.Height()}.Contains(source->column,
+                                                                                    source->row))
     at = *source;  // a place outside this matrix, copied from a larger one, is no place here
   const int layer = geometry.CurrentLayer();
   std::vector<CellPatch> patches = PlaceBlock(document_, *read.block, at, layer);
