@@ -543,6 +543,102 @@ TEST(RetroSource, ReadsEachFormAndWritesAChangedCellBackInItsOwnLine) {
     ExpectRoundTrip(f);
 }
 
+// --- Labels, directives and numbers -----------------------------------------------------------
+
+SourceTextReading ReadText(const QByteArray& text) {
+  return ReadSourceText(text, kMaxBlockTextLength);
+}
+
+// Every form of label starts a table: two rows apart by a label alone are two layers.
+TEST(RetroSource, EveryFormOfLabelStartsATable) {
+  for (const char* label : {"second:", "Second::", ".second", "@second", "second"}) {
+    SCOPED_TRACE(label);
+    const QByteArray text = QByteArray("first:\n    .byte 1, 2\n") + label + "\n    .byte 3, 4\n";
+    const SourceTextReading read = ReadText(text);
+    ASSERT_EQ(read.reading.problem, BlockTextProblem::None)
+        << BlockTextMessage(read.reading).toStdString();
+    EXPECT_EQ(read.reading.block.LayerCount(), 2);
+    EXPECT_EQ(read.reading.block.Codes(), (std::vector<uint8_t>{1, 2, 3, 4}));
+  }
+}
+
+// The data directives, in any case, each line a row.
+TEST(RetroSource, EveryDataDirectiveInAnyCaseIsARow) {
+  for (const char* directive : {".byte", ".db", "db", ".dc.b", "dc.b", "DC.B", "defb", ".defb",
+                                "byte", ".BYTE", "DB", "DEFB", "Db"}) {
+    SCOPED_TRACE(directive);
+    const QByteArray text =
+        QByteArray("level:\n    ") + directive + " 1, 2\n    " + directive + " 3, 4\n";
+    const SourceTextReading read = ReadText(text);
+    ASSERT_EQ(read.reading.problem, BlockTextProblem::None)
+        << BlockTextMessage(read.reading).toStdString();
+    EXPECT_EQ(read.reading.block.Width(), 2);
+    EXPECT_EQ(read.reading.block.Height(), 2);
+    EXPECT_EQ(read.reading.block.Codes(), (std::vector<uint8_t>{1, 2, 3, 4}));
+  }
+}
+
+struct NotationCase {
+  const char* line;  // `.byte 1, N` or a DATA line: N is read, then changed
+  int value;
+  int code;
+  const char* written;
+};
+
+// Each number reads in its notation and a changed one is written in it again, its case too.
+TEST(RetroSource, ReadsEveryNotationAndWritesAChangedNumberInIt) {
+  const NotationCase cases[] = {
+      {"level:\n    .byte 1, $0D\n", 13, 14, "level:\n    .byte 1, $0E\n"},
+      {"level:\n    .byte 1, $0d\n", 13, 0xab, "level:\n    .byte 1, $ab\n"},
+      {"level:\n    .byte 1, $FF\n", 255, 10, "level:\n    .byte 1, $0A\n"},
+      {"level:\n    .byte 1, %0101\n", 5, 6, "level:\n    .byte 1, %0110\n"},
+      {"level:\n    .byte 1, %00000101\n", 5, 0x80, "level:\n    .byte 1, %10000000\n"},
+      {"level:\n    .byte 1, 0x0D\n", 13, 14, "level:\n    .byte 1, 0x0E\n"},
+      {"level:\n    defb 1, 0Dh\n", 13, 14, "level:\n    defb 1, 0Eh\n"},
+      {"level:\n    defb 1, 0dh\n", 13, 14, "level:\n    defb 1, 0eh\n"},
+      {"level:\n    defb 1, 0FFh\n", 255, 0xc0, "level:\n    defb 1, 0C0h\n"},
+      // A number with the h suffix must start with a digit, else the assembler takes it for a
+      // name: 0xAB written where 0Dh stood is 0ABh, never ABh.
+      {"level:\n    defb 1, 0Dh\n", 13, 0xab, "level:\n    defb 1, 0ABh\n"},
+      {"level:\n    .db 1, &H0D\n", 13, 14, "level:\n    .db 1, &H0E\n"},
+      {"level:\n    dc.b 1, @17\n", 15, 16, "level:\n    dc.b 1, @20\n"},
+      {"level:\n    dc.b 1, @17\n", 15, 255, "level:\n    dc.b 1, @377\n"},
+      {"level:\n    .byte 1, 13\n", 13, 200, "level:\n    .byte 1, 200\n"},
+      {"10 DATA 1,13\n", 13, 14, "10 DATA 1,14\n"},
+      {"10 DATA 1,&H0D\n", 13, 0xab, "10 DATA 1,&HAB\n"},
+  };
+  for (const NotationCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const SourceTextReading read = ReadText(c.line);
+    ASSERT_EQ(read.reading.problem, BlockTextProblem::None)
+        << BlockTextMessage(read.reading).toStdString();
+    ASSERT_EQ(read.reading.block.Width(), 2);
+    ASSERT_EQ(read.reading.block.Codes().size(), 2u);
+    EXPECT_EQ(read.reading.block.At(1, 0, 0), c.value);
+    CellBlock changed = read.reading.block;
+    changed.Set(1, 0, 0, static_cast<uint8_t>(c.code));
+    ASSERT_TRUE(read.source);
+    EXPECT_EQ(read.source->WriteBlock(changed), QByteArray(c.written));
+  }
+}
+
+// A Pico-8 map selected in the cartridge's text with its `__map__` line, without the rest.
+TEST(RetroSource, APico8MapSectionAloneReads) {
+  const std::vector<std::vector<uint8_t>> rows = Pico8MapRows();
+  QByteArray text = "__map__\n";
+  for (const std::vector<uint8_t>& row : rows)
+    text += MapLine(row) + "\n";
+  const SourceTextReading read = ReadText(text);
+  ASSERT_EQ(read.reading.problem, BlockTextProblem::None)
+      << BlockTextMessage(read.reading).toStdString();
+  ASSERT_EQ(read.reading.block.Width(), 128);
+  ASSERT_EQ(read.reading.block.Height(), 3);
+  EXPECT_EQ(read.reading.block.At(5, 1, 0), 0x1f);
+  EXPECT_EQ(read.reading.block.At(127, 1, 0), 0x2a);
+  ASSERT_TRUE(read.source);
+  EXPECT_EQ(read.source->WriteBlock(read.reading.block), text);
+}
+
 // --- Refusals ----------------------------------------------------------------------------------
 
 struct RetroRefusal {
@@ -678,9 +774,11 @@ TEST(RetroSource, AChangedCellTakesTheConstantsNameAndPico8StaysLowerCase) {
   const SourceTextReading read = ReadSourceText(text, kMaxBlockTextLength);
   ASSERT_EQ(read.reading.problem, BlockTextProblem::None)
       << BlockTextMessage(read.reading).toStdString();
+  ASSERT_EQ(read.reading.block.Codes(), (std::vector<uint8_t>{0xd8, 0, 0, 0}));
   CellBlock changed = read.reading.block;
   changed.Set(1, 1, 0, 0xd8);
   changed.Set(0, 1, 0, 0xab);
+  ASSERT_TRUE(read.source);
   EXPECT_EQ(read.source->WriteBlock(changed),
             QByteArray("WALL = $d8\nlevel:\n    .byte WALL, $00\n    .byte $AB, WALL\n"));
 
@@ -688,10 +786,13 @@ TEST(RetroSource, AChangedCellTakesTheConstantsNameAndPico8StaysLowerCase) {
   const SourceTextReading pico = ReadSourceText(cartridge, kMaxBlockTextLength);
   ASSERT_EQ(pico.reading.problem, BlockTextProblem::None)
       << BlockTextMessage(pico.reading).toStdString();
+  ASSERT_EQ(pico.reading.block.Width(), 128);
+  ASSERT_EQ(pico.reading.block.Height(), 3);
   CellBlock map = pico.reading.block;
   map.Set(127, 2, 0, 0xfe);
   std::vector<std::vector<uint8_t>> rows = Pico8MapRows();
   rows[2][127] = 0xfe;
+  ASSERT_TRUE(pico.source);
   EXPECT_EQ(pico.source->WriteBlock(map), Pico8Cartridge(rows));
 }
 
