@@ -578,6 +578,24 @@ TEST(RetroSource, EveryDataDirectiveInAnyCaseIsARow) {
   }
 }
 
+// Every form of constant gives its name a value, an expression of numbers and names before it
+// as a #define's.
+TEST(RetroSource, EveryFormOfConstantGivesItsNameAValue) {
+  for (const char* definitions :
+       {"WALL = $d8\nDOOR = WALL + 1\n", "WALL equ $d8\nDOOR equ WALL+1\n",
+        "WALL EQU $d8\nDOOR EQU (WALL | 1)\n", "WALL .equ $d8\nDOOR .equ WALL + 1\n",
+        ".define WALL $d8\n.define DOOR WALL + 1\n", "WALL .set $d8\nDOOR .set WALL + 1\n",
+        ".const WALL = $d8\n.const DOOR = WALL + 1\n"}) {
+    SCOPED_TRACE(definitions);
+    const QByteArray text =
+        QByteArray(definitions) + "level:\n    .byte WALL, DOOR\n    .byte $00, WALL\n";
+    const SourceTextReading read = ReadText(text);
+    ASSERT_EQ(read.reading.problem, BlockTextProblem::None)
+        << BlockTextMessage(read.reading).toStdString();
+    EXPECT_EQ(read.reading.block.Codes(), (std::vector<uint8_t>{0xd8, 0xd9, 0, 0xd8}));
+  }
+}
+
 struct NotationCase {
   const char* line;  // `.byte 1, N` or a DATA line: N is read, then changed
   int value;
