@@ -9,7 +9,7 @@ in the editor, command-line times) and map_commands.json (kletkograf-cli tmx, fr
 into-text),
 recovery.json (Google Benchmark) and recovery_drag.json (recovery copies during a paint drag),
 tmx_reader.json (Google Benchmark: reading TMX maps), block.json (Google Benchmark: blocks
-and the clipboard), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
+and the clipboard, and reading levels from program source), layer_picture.json (Google Benchmark: a layer drawn for png), area.json
 (Google Benchmark: rectangles, flood fills and replaces), overview.json (Google Benchmark:
 the overview window's picture), counts.json (Google Benchmark: the code counts and F3),
 rules.json (Google Benchmark: rules over the largest layer, live and whole) and
@@ -283,6 +283,15 @@ def block_rows(results):
                  f"{ms(ours)} (our digit text of the same table)", f"{source / ours:.2f}x",
                  "<= 60 ms and <= 2x our digit text",
                  "pass" if source <= 60 and source <= 2 * ours else "miss"])
+    assembly = block["BM_ReadAssemblySourceOfOneLayer"]
+    rows.append(["reading an assembly source of a 1000 x 1000 table, `.byte $xx` rows with a `;` "
+                 "comment at each line's end, into a block (5 MB, as Paste reads it, its template "
+                 "kept)", ms(assembly), f"{ms(ours)} (our digit text of the same table)",
+                 f"{assembly / ours:.2f}x", "<= 60 ms and <= 2x our digit text",
+                 "pass" if assembly <= 60 and assembly <= 2 * ours else "miss"])
+    pico8 = block["BM_ReadPico8Cartridge"]
+    rows.append(["reading a whole Pico-8 cartridge whose map is 128 x 64 into a block", ms(pico8),
+                 "none", "", "<= 1 ms", "pass" if pico8 <= 1 else "miss"])
     rows.append(ratio_row("Copy of a 1000 x 1000 block in the source's own form (the remembered "
                           "C source, one cell of every row edited)",
                           block["BM_CopyInSourceFormOneCellChangedInEveryRow"],
