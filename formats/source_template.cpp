@@ -182,6 +182,9 @@ class BlockWriter {
       text_letter_case_ = TextLetterCase();
     if (*text_letter_case_ != 0)
       return *text_letter_case_;
+    // Assemblers' listings write hexadecimal in upper case: `$0D`.
+    if (dialect_.assembly)
+      return 'A';
     return notation.prefix[1] == 'X' ? 'A' : 'a';
   }
 
@@ -195,6 +198,13 @@ class BlockWriter {
         return other.letter_case;
     }
     const std::string_view text(text_, size_);
+    if (dialect_.assembly) {
+      for (size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
+        const NumberParse number = ParseAssemblyNumber(text_ + at, text_ + size_);
+        if (number.ok && number.notation.letter_case != 0)
+          return number.notation.letter_case;
+      }
+    }
     for (size_t at = text.find('0'); at != std::string_view::npos; at = text.find('0', at + 1)) {
       const bool number_start = at == 0 || !IsWordChar(text[at - 1]);
       if (number_start && at + 1 < size_ && (text[at + 1] == 'x' || text[at + 1] == 'X')) {

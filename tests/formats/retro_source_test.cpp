@@ -222,7 +222,8 @@ stage2_info:
              Repeat(5, 0),
              {0, 0, 0x2c, 0, 0},
              Repeat(5, 0)}),
-       {4, 2, 1, 0x0d, "    .byte $00, $00, $00, $00, $0D"}},
+       // No number of the table has letters: they take the case of the text's `$2c`.
+       {4, 2, 1, 0x0d, "    .byte $00, $00, $00, $00, $0d"}},
 
       {"ca65: a level's header after an empty line ends the table",
        R"(level3:
@@ -786,7 +787,8 @@ TEST(RetroSource, WhatAGameProgrammerExpectsWhereTheFormsAreSilent) {
 }
 
 // A cell changed to the value of an assembly constant the table uses is written as that name,
-// as a #define's name is; a Pico-8 cell is written in lower case whatever the code.
+// as a #define's name is; hexadecimal letters take the case the text writes (`$d8`); a Pico-8
+// cell is written in lower case whatever the code.
 TEST(RetroSource, AChangedCellTakesTheConstantsNameAndPico8StaysLowerCase) {
   const QByteArray text = "WALL = $d8\nlevel:\n    .byte WALL, $00\n    .byte $00, $00\n";
   const SourceTextReading read = ReadSourceText(text, kMaxBlockTextLength);
@@ -798,7 +800,7 @@ TEST(RetroSource, AChangedCellTakesTheConstantsNameAndPico8StaysLowerCase) {
   changed.Set(0, 1, 0, 0xab);
   ASSERT_TRUE(read.source);
   EXPECT_EQ(read.source->WriteBlock(changed),
-            QByteArray("WALL = $d8\nlevel:\n    .byte WALL, $00\n    .byte $AB, WALL\n"));
+            QByteArray("WALL = $d8\nlevel:\n    .byte WALL, $00\n    .byte $ab, WALL\n"));
 
   const QByteArray cartridge = Pico8Cartridge(Pico8MapRows());
   const SourceTextReading pico = ReadSourceText(cartridge, kMaxBlockTextLength);
