@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "block_text_reading.h"
 #include "define_expression.h"
 #include "source_number.h"
 
@@ -305,6 +306,9 @@ void DataLineScan::ReadOperands(const char* p, const char* end, ScannedLine& lin
     if (line.unclean)
       return;
     expect_operand = false;
+    // A row of more cells than a block takes is refused by its count alone.
+    if (line.operands.size() > static_cast<size_t>(kMaxBlockTextColumns))
+      break;
   }
   if (line.operands.empty())
     line.kind = LineKind::kOther;

@@ -120,9 +120,11 @@ bool ReadMapLine(std::string_view text, std::string_view line, int number, int& 
 bool IsPico8Cartridge(std::string_view text) {
   for (size_t at = text.find("__map__"); at != std::string_view::npos;
        at = text.find("__map__", at + 1)) {
-    const bool line_start = at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
+    // Only the first `__map__` of a line is looked at to the line's end.
+    if (at != 0 && text[at - 1] != '\n' && text[at - 1] != '\r')
+      continue;
     const size_t stop = text.find_first_of("\r\n", at);
-    if (line_start && IsMapLine(text.substr(at, stop == std::string_view::npos ? stop : stop - at)))
+    if (IsMapLine(text.substr(at, stop == std::string_view::npos ? stop : stop - at)))
       return true;
   }
   return false;

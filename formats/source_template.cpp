@@ -199,10 +199,13 @@ class BlockWriter {
     }
     const std::string_view text(text_, size_);
     if (dialect_.assembly) {
-      for (size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
+      for (size_t at = text.find('$'); at != std::string_view::npos;) {
         const NumberParse number = ParseAssemblyNumber(text_ + at, text_ + size_);
         if (number.ok && number.notation.letter_case != 0)
           return number.notation.letter_case;
+        // On past the word read: a run of `$` is looked at once.
+        const auto after = static_cast<size_t>(number.stop - text_);
+        at = text.find('$', std::max(after, at + 1));
       }
     }
     for (size_t at = text.find('0'); at != std::string_view::npos; at = text.find('0', at + 1)) {
