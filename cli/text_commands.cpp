@@ -153,7 +153,12 @@ CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_pat
   if (CliOutcome failure = ReadSource(file, read, ReadBlock::kNotNeeded, given))
     return failure;
   const MatrixGeometry& geometry = document.Geometry();
-  const SourceTemplate& source = *read.source;
+  // A flat table goes back into its own lines from a matrix of its count of cells.
+  std::shared_ptr<const SourceTemplate> folded;
+  if (!interop::SameSize(*read.source, geometry) &&
+      read.source->Width() * read.source->Height() == geometry.Width() * geometry.Height())
+    folded = read.source->FoldedTo(geometry.Width());
+  const SourceTemplate& source = folded ? *folded : *read.source;
   if (!interop::SameSize(source, geometry)) {
     return Failure(source_path, QString::fromUtf8(texts::kTextOtherSize)
                                     .arg(source.Width())

@@ -324,5 +324,41 @@ TEST_F(CliTextTest, ToTextWritesASourceThatReadsBackToTheSameCells) {
   EXPECT_FALSE(Exists("x.h"));
 }
 
+// A flat table (a Game Boy screen written 10 to a line) takes its width from --width; a count
+// that does not fold is refused with the count, and into-text still writes the text's own lines.
+TEST_F(CliTextTest, FromTextFoldsAFlatTableIntoTheGivenWidth) {
+  const QByteArray flat =
+      "screen:\n    db $01, $02, $03, $04, $05, $06, $07, $08, $09, $0A\n"
+      "    db $0B, $0C, $0D, $0E, $0F, $10, $11, $12, $13, $14\n";
+  const QString source = Write("screen.asm", flat);
+  const CliRun folded = Run({"from-text", "@screen.asm", "@out.mtx", "--width", "20"});
+  ASSERT_EQ(folded.exit_code, 0) << folded.err.toStdString();
+  QByteArray cells;
+  for (char code = 1; code <= 20; ++code)
+    cells += code;
+  EXPECT_EQ(Read("out.mtx"), MatrixFileBytes(20, 1, 1, cells, Zeros(51200)));
+
+  cells[13] = '\x2a';
+  Write("changed.raw", cells);
+  ASSERT_EQ(Run({"import", "20", "1", "1", "@changed.raw", "@changed.mtx"}).exit_code, 0);
+  // The matrix is 20 x 1, the text's table 10 x 2: into-text keeps the text's lines.
+  const CliRun back = Run({"into-text", "@changed.mtx", "@screen.asm"});
+  ASSERT_EQ(back.exit_code, 0) << back.err.toStdString();
+  QByteArray expected = flat;
+  expected.replace("$0E", "$2A");
+  EXPECT_EQ(Read("screen.asm"), expected);
+  Write("screen.asm", flat);
+
+  const CliRun ragged = Run({"from-text", "@screen.asm", "@bad.mtx", "--width", "3"});
+  EXPECT_EQ(ragged.exit_code, 1);
+  EXPECT_EQ(QString::fromUtf8(ragged.err),
+            QStringLiteral("kletkograf-cli: %1: the table has 20 numbers in a layer, which is no "
+                           "multiple of the width 3\n")
+                .arg(source));
+  EXPECT_FALSE(Exists("bad.mtx"));
+  EXPECT_EQ(Run({"from-text", "@screen.asm", "@bad.mtx", "--width", "0"}).exit_code, 2);
+  EXPECT_EQ(Run({"into-text", "@out.mtx", "@screen.asm", "--width", "20"}).exit_code, 2);
+}
+
 }  // namespace
 }  // namespace kletko::cli::testing

@@ -183,4 +183,41 @@ TEST(ReadClipboardBlock, NoBlockWithoutNumbersAndAMessageForABadTable) {
 }
 
 }  // namespace
+// A flat table pasted in place into a place of its count of cells takes that place's width,
+// and the copy back still writes the text's own lines.
+TEST(FoldIntoPlace, TakesThePlacesWidthAndKeepsTheTextsLines) {
+  QMimeData flat;
+  flat.setText(QStringLiteral("const u8 map[8] = {\n  1, 2, 3, 4,\n  5, 6, 7, 8,\n};\n"));
+  ClipboardBlock read = ReadClipboardBlock(&flat);
+  ASSERT_TRUE(read.block && read.source);
+  ASSERT_EQ(read.block->Width(), 4);
+
+  struct Place {
+    int width;
+    int height;
+    bool folds;
+  };
+  for (const Place place : {Place{4, 2, false}, Place{3, 3, false}, Place{16, 1, false}}) {
+    ClipboardBlock same = read;
+    EXPECT_EQ(FoldIntoPlace(same, place.width, place.height), place.folds) << place.width;
+    EXPECT_EQ(same.block->Width(), 4);
+  }
+  ASSERT_TRUE(FoldIntoPlace(read, 2, 4));
+  EXPECT_EQ(read.block->Width(), 2);
+  EXPECT_EQ(read.block->Height(), 4);
+  EXPECT_EQ(read.block->Codes(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  ASSERT_EQ(read.source->Width(), 2);
+  CellBlock changed = *read.block;
+  changed.Set(1, 2, 0, 60);  // the sixth number
+  EXPECT_EQ(read.source->WriteBlock(changed),
+            QByteArray("const u8 map[8] = {\n  1, 2, 3, 4,\n  5, 60, 7, 8,\n};\n"));
+
+  // A block of the editor's own type is no text's table: it never folds.
+  QMimeData own;
+  own.setText(QStringLiteral("1, 2, 3, 4\r\n5, 6, 7, 8\r\n"));
+  ClipboardBlock plain = ReadClipboardBlock(&own);
+  plain.source.reset();
+  EXPECT_FALSE(FoldIntoPlace(plain, 2, 4));
+}
+
 }  // namespace kletko::testing

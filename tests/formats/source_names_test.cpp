@@ -94,6 +94,16 @@ TEST(AddNamesOfText, TakesTheDefinitionsOfEveryLanguageAndPassesOverTheRest) {
        "WALL equ 11 ; a wall\nDOOR EQU WALL+1\nKEY: equ 13\n.equ LOCK, 14\n  .set GATE, 15\n"
        "PIT = 16\n",
        {{"DOOR", 12}, {"GATE", 15}, {"KEY", 13}, {"LOCK", 14}, {"PIT", 16}, {"WALL", 11}}},
+      {"assembly constants in every notation",
+       "WALL = $d8 ; a wall\n.define DOOR 0Dh\nKEY .set %0101\nGATE .equ &H0E\n"
+       ".const PIT = @17\nDEF ROCK EQU WALL + 1\nGEM: equ $0a\n",
+       {{"DOOR", 13},
+        {"GATE", 14},
+        {"GEM", 10},
+        {"KEY", 5},
+        {"PIT", 15},
+        {"ROCK", 217},
+        {"WALL", 216}}},
       {"a byte order mark before the first line", "\xEF\xBB\xBF#define WALL 11\n", {{"WALL", 11}}},
       {"CR LF line ends",
        "#define WALL 11\r\nconst uint8_t DOOR = 12;\r\nKEY = 13\r\n",
