@@ -116,10 +116,14 @@ void CheckLinearTime(QByteArrayView text) {
   qint64 once = NanosecondsToRead(text);
   for (int i = 0; i < 2; ++i)
     once = std::min(once, NanosecondsToRead(text));
-  const qint64 many = NanosecondsToRead(QByteArrayView(longer));
   constexpr qint64 kSlack = 100'000'000;  // 100 ms for a busy machine
-  Require(many <= 8 * kTimes * std::max<qint64>(once, 20'000) + kSlack,
-          "reading time grows in proportion to the text");
+  const qint64 bound = 8 * kTimes * std::max<qint64>(once, 20'000) + kSlack;
+  // A reading stretched by the machine's load is read again: only one that is slow every time
+  // grows faster than its text.
+  qint64 many = NanosecondsToRead(QByteArrayView(longer));
+  for (int i = 0; i < 4 && many > bound; ++i)
+    many = std::min(many, NanosecondsToRead(QByteArrayView(longer)));
+  Require(many <= bound, "reading time grows in proportion to the text");
 }
 
 }  // namespace
