@@ -92,6 +92,14 @@ const std::vector<RowsFixture>& Fixtures() {
        '"',
        "  '#...#',",
        "  '#..\"#',"},
+      {"Python list with comments after the rows, a number after the list",
+       "level_map = [\n'  X  ', #Row 0\n'XXXXX'] #Row 1\ntile_size = 64\n",
+       {"  X  ", "XXXXX"},
+       0,
+       1,
+       ' ',
+       "'XXXXX'] #Row 1",
+       "' XXXX'] #Row 1"},
       {"JavaScript array of a platformer level",
        "// tiles: # wall, = ledge, o coin, P player\n"
        "export const level = [\n"
