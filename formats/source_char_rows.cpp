@@ -246,7 +246,14 @@ bool IsQuotedString(std::string_view text, const SourceToken& token) {
   const char quote = text[token.start];
   if (quote != '"' && quote != '\'')
     return false;
-  if (text[token.start + token.length - 1] != quote)
+  const size_t last = token.start + token.length - 1u;
+  if (text[last] != quote)
+    return false;
+  // A quote after an odd count of backslashes is a character of a string left unclosed.
+  size_t backslashes = 0;
+  while (last - backslashes > token.start + 1u && text[last - backslashes - 1] == '\\')
+    ++backslashes;
+  if (backslashes % 2 == 1)
     return false;
   // '''...''' and """...""" are one token beginning with three quotes.
   return !(token.length >= 6 && text[token.start + 1] == quote && text[token.start + 2] == quote);
@@ -289,17 +296,23 @@ struct Group {
   size_t strings = 0;
   bool saw_line = false;
   bool one_line = false;
+  size_t numbers = 0;
 };
 
-// Every group of the text whose elements are two or more strings, in one pass.
-std::vector<Candidate> FindCandidates(std::string_view text,
-                                      const std::vector<SourceToken>& tokens) {
-  std::vector<Candidate> found;
+// Every group of the text whose elements are two or more strings, handed to `take` as found,
+// in one pass; true when a group in `{ }` or `[ ]` holds two numbers or more (the text has a
+// table of numbers). The whole text is such a group when it holds only strings, one a line
+// (the rows of a list pasted alone).
+template <typename Take>
+bool FindCandidates(std::string_view text, const std::vector<SourceToken>& tokens, Take&& take) {
+  bool numbers_in_brackets = false;
   std::vector<Group> open;
   open.push_back({});
   const auto finish = [&](const Group& group, size_t stop) {
-    if (group.ok && group.strings >= 2)
-      found.push_back({group.first, stop, group.bracket, group.one_line});
+    if (group.numbers >= 2 && group.bracket != '(')
+      numbers_in_brackets = true;
+    if (group.ok && group.strings >= 2 && !(group.bracket == 0 && group.one_line))
+      take(Candidate{group.first, stop, group.bracket, group.one_line});
   };
   size_t last_significant = SIZE_MAX;
   for (size_t i = 0; i < tokens.size(); ++i) {
@@ -336,6 +349,8 @@ std::vector<Candidate> FindCandidates(std::string_view text,
         const Prefix prefix = PrefixAt(text, tokens, i);
         if (prefix == Prefix::kNone && !IsQuotedString(text, token)) {
           top.ok = false;
+          if (token.Kind() == TokenKind::Number || token.Kind() == TokenKind::BigNumber)
+            ++top.numbers;
           break;
         }
         if (prefix == Prefix::kOther)
@@ -358,7 +373,7 @@ std::vector<Candidate> FindCandidates(std::string_view text,
     finish(open.back(), tokens.size());
     open.pop_back();
   }
-  return found;
+  return numbers_in_brackets;
 }
 
 // Writes the changed cells of a table of strings as characters, or as the language's escapes.
@@ -459,23 +474,49 @@ QString Shortened(std::string_view text) {
   return word;
 }
 
-// The table that a candidate's strings make, or why they make none.
+// Why a list of strings is no table, in offsets: lines and words are made only for the refusal
+// that is shown, not for every list of a text.
+struct Refusal {
+  BlockTextProblem problem = BlockTextProblem::None;
+  uint32_t at = 0;  // where the line is told from
+  uint32_t word_at = 0;
+  uint32_t word_length = 0;
+  int count = 0;
+  int expected = 0;
+  uint32_t longest_at = 0;  // the longest string, for RaggedString
+};
+
+BlockTextReading ReadingOf(const Refusal& refusal, std::string_view text) {
+  BlockTextReading reading;
+  reading.problem = refusal.problem;
+  reading.line = LineAt(text, refusal.at);
+  reading.word = Shortened(text.substr(refusal.word_at, refusal.word_length));
+  reading.count = refusal.count;
+  reading.expected = refusal.expected;
+  if (refusal.problem == BlockTextProblem::RaggedString)
+    reading.first_line = LineAt(text, refusal.longest_at);
+  return reading;
+}
+
+// Reads the strings of a list into cells, one list after another in the same buffers, as a
+// text may hold a million small lists.
 class CandidateReader {
  public:
   CandidateReader(std::string_view text, const std::vector<SourceToken>& tokens)
       : text_(text), tokens_(tokens) {}
 
-  CharacterRows Read(const Candidate& candidate, StringLanguage language) {
+  // Reads the list into the buffers: its size, or why it is no table.
+  Refusal Read(const Candidate& candidate, StringLanguage language) {
     language_ = LanguageOfList(language, candidate.bracket);
-    CharacterRows rows;
-    std::vector<RowQuote> quotes;
-    std::vector<uint32_t> row_starts;  // the first cell of each string
-    std::vector<uint32_t> string_at;   // the token of each string
-    std::vector<std::pair<uint32_t, Extends>> open;
-    bool uses_escapes = false;
+    cells_.clear();
+    quotes_.clear();
+    row_starts_.clear();
+    string_at_.clear();
+    open_.clear();
+    uses_escapes_ = false;
+    width_ = 0;
     for (size_t i = candidate.first; i < candidate.stop; ++i) {
-      const SourceToken& token = tokens_[i];
-      if (token.Kind() == TokenKind::Line)
+      if (tokens_[i].Kind() == TokenKind::Line)
         continue;
       RowQuote quote;
       const Prefix prefix = PrefixAt(text_, tokens_, i);
@@ -485,70 +526,61 @@ class CandidateReader {
       quote.bytes = prefix == Prefix::kBytes;
       const SourceToken& string = tokens_[i];
       quote.quote = text_[string.start];
-      if (quotes.size() >= static_cast<size_t>(kMaxBlockTextRows))
-        return Refused(BlockTextProblem::TooManyRows, string.start);
-      quotes.push_back(quote);
-      string_at.push_back(static_cast<uint32_t>(i));
-      row_starts.push_back(static_cast<uint32_t>(rows.cells.size()));
-      if (std::optional<CharacterRows> refused =
-              ReadString(string, quote, rows.cells, open, uses_escapes))
-        return std::move(*refused);
+      if (quotes_.size() >= static_cast<size_t>(kMaxBlockTextRows))
+        return {BlockTextProblem::TooManyRows, string.start};
+      quotes_.push_back(quote);
+      string_at_.push_back(static_cast<uint32_t>(i));
+      row_starts_.push_back(static_cast<uint32_t>(cells_.size()));
+      if (const Refusal refused = ReadString(string, quote);
+          refused.problem != BlockTextProblem::None)
+        return refused;
     }
-    row_starts.push_back(static_cast<uint32_t>(rows.cells.size()));
-    size_t width = 0;
+    row_starts_.push_back(static_cast<uint32_t>(cells_.size()));
     size_t longest = 0;
-    for (size_t row = 0; row + 1 < row_starts.size(); ++row) {
-      const size_t length = row_starts[row + 1] - row_starts[row];
-      if (length > width) {
-        width = length;
+    for (size_t row = 0; row + 1 < row_starts_.size(); ++row) {
+      const size_t length = row_starts_[row + 1] - row_starts_[row];
+      if (length > width_) {
+        width_ = length;
         longest = row;
       }
     }
-    for (size_t row = 0; row + 1 < row_starts.size(); ++row) {
-      const size_t length = row_starts[row + 1] - row_starts[row];
-      if (length < width) {
-        const SourceToken& string = tokens_[string_at[row]];
-        CharacterRows refused = Refused(BlockTextProblem::RaggedString, string.start);
-        refused.reading.word = Shortened(text_.substr(string.start + 1, string.length - 2u));
-        refused.reading.count = static_cast<int>(length);
-        refused.reading.expected = static_cast<int>(width);
-        refused.reading.first_line = static_cast<int>(tokens_[string_at[longest]].start);
+    for (size_t row = 0; row + 1 < row_starts_.size(); ++row) {
+      const size_t length = row_starts_[row + 1] - row_starts_[row];
+      if (length < width_) {
+        const SourceToken& string = tokens_[string_at_[row]];
+        Refusal refused{BlockTextProblem::RaggedString, string.start};
+        refused.word_at = string.start + 1;
+        refused.word_length = string.length - 2u;
+        refused.count = static_cast<int>(length);
+        refused.expected = static_cast<int>(width_);
+        refused.longest_at = tokens_[string_at_[longest]].start;
         return refused;
       }
     }
-    const size_t height = quotes.size();
-    std::vector<uint8_t> codes(rows.cells.size());
+    return {};
+  }
+
+  size_t CellCount() const { return cells_.size(); }
+  size_t Width() const { return width_; }
+
+  // The table of the list read last.
+  CharacterRows Take() {
+    CharacterRows rows;
+    std::vector<uint8_t> codes(cells_.size());
     for (size_t i = 0; i < codes.size(); ++i)
-      codes[i] = rows.cells[i].value;
+      codes[i] = cells_[i].value;
     rows.reading.block =
-        CellBlock(static_cast<int>(width), static_cast<int>(height), 1, std::move(codes));
-    rows.spelling = std::make_shared<CharacterSpelling>(language_, uses_escapes, width,
-                                                        std::move(quotes), std::move(open));
+        CellBlock(static_cast<int>(width_), static_cast<int>(quotes_.size()), 1, std::move(codes));
+    rows.cells = std::move(cells_);
+    rows.spelling = std::make_shared<CharacterSpelling>(language_, uses_escapes_, width_,
+                                                        std::move(quotes_), std::move(open_));
     return rows;
   }
 
  private:
-  // A refusal whose `line` (and `first_line`) hold offsets until one refusal is chosen: lines
-  // are counted once, not for every list of a text.
-  static CharacterRows Refused(BlockTextProblem problem, uint32_t offset) {
-    CharacterRows rows;
-    rows.reading.problem = problem;
-    rows.reading.line = static_cast<int>(offset);
-    return rows;
-  }
-
-  CharacterRows NotAscii(uint32_t offset, size_t length) const {
-    CharacterRows rows = Refused(BlockTextProblem::NotAsciiCharacter, offset);
-    rows.reading.word = Shortened(text_.substr(offset, length));
-    return rows;
-  }
-
-  // The cells of one string, appended to `cells`.
-  std::optional<CharacterRows> ReadString(const SourceToken& string, const RowQuote& quote,
-                                          std::vector<SourceToken>& cells,
-                                          std::vector<std::pair<uint32_t, Extends>>& open,
-                                          bool& uses_escapes) const {
-    const size_t row_first = cells.size();
+  // The cells of one string, appended to the buffers.
+  Refusal ReadString(const SourceToken& string, const RowQuote& quote) {
+    const size_t row_first = cells_.size();
     const std::string_view body = text_.substr(string.start + 1, string.length - 2u);
     const uint32_t base = string.start + 1;
     size_t at = 0;
@@ -572,77 +604,84 @@ class CandidateReader {
         length = escape.length;
         value = escape.value;
         opens = escape.open;
-        uses_escapes = true;
+        uses_escapes_ = true;
         if (value > 0xFF)
           return NotAscii(cell.start, length);
       }
-      if (cells.size() - row_first >= static_cast<size_t>(kMaxBlockTextColumns)) {
-        CharacterRows refused = Refused(BlockTextProblem::TooManyNumbers, string.start);
-        return refused;
-      }
+      if (cells_.size() - row_first >= static_cast<size_t>(kMaxBlockTextColumns))
+        return {BlockTextProblem::TooManyNumbers, string.start};
       if (open_before != Extends::kNone)
-        open.emplace_back(static_cast<uint32_t>(cells.size()), open_before);
+        open_.emplace_back(static_cast<uint32_t>(cells_.size()), open_before);
       cell.length = static_cast<uint16_t>(length);
       cell.value = static_cast<uint8_t>(value);
-      cells.push_back(cell);
+      cells_.push_back(cell);
       open_before = opens;
       at += length;
     }
-    return std::nullopt;
+    return {};
+  }
+
+  static Refusal NotAscii(uint32_t at, size_t length) {
+    Refusal refused{BlockTextProblem::NotAsciiCharacter, at};
+    refused.word_at = at;
+    refused.word_length = static_cast<uint32_t>(length);
+    return refused;
   }
 
   const std::string_view text_;
   const std::vector<SourceToken>& tokens_;
   StringLanguage language_ = StringLanguage::kUnknown;
+  std::vector<SourceToken> cells_;
+  std::vector<RowQuote> quotes_;
+  std::vector<uint32_t> row_starts_;  // the first cell of each string, and the end
+  std::vector<uint32_t> string_at_;   // the token of each string
+  std::vector<std::pair<uint32_t, Extends>> open_;
+  bool uses_escapes_ = false;
+  size_t width_ = 0;
 };
-
-// Characters of one quote and one cell each, in single quotes: C's, Go's or Rust's characters.
-bool IsListOfCharacters(const CharacterRows& rows, std::string_view text) {
-  return rows.reading.block.Width() == 1 && !rows.cells.empty() &&
-         std::all_of(rows.cells.begin(), rows.cells.end(), [&](const SourceToken& cell) {
-           return cell.start > 0 && text[cell.start - 1] == '\'';
-         });
-}
 
 }  // namespace
 
 std::optional<CharacterRows> ReadCharacterRows(std::string_view text, const SourceTokens& lexed) {
   const std::vector<SourceToken>& tokens = lexed.tokens;
-  const std::vector<Candidate> candidates = FindCandidates(text, tokens);
-  if (candidates.empty())
-    return std::nullopt;
-  const StringLanguage language = DetectStringLanguage(text);
+  std::optional<StringLanguage> language;  // told at the first list: most texts have none
   CandidateReader reader(text, tokens);
-  std::optional<CharacterRows> best;
-  std::optional<CharacterRows> refused;
-  size_t refused_rows = 0;
-  for (const Candidate& candidate : candidates) {
-    CharacterRows rows = reader.Read(candidate, language);
-    if (rows.reading.problem == BlockTextProblem::None) {
-      if (rows.reading.block.IsEmpty() || IsListOfCharacters(rows, text))
-        continue;
-      if (!best || rows.cells.size() > best->cells.size())
-        best = std::move(rows);
-      continue;
+  // The list of the most cells is the level; the others are a text's other lists (of names,
+  // of words) that happen to be of one length.
+  std::optional<Candidate> best;
+  size_t best_cells = 0;
+  std::optional<Refusal> refused;
+  size_t refused_tokens = 0;
+  const bool numbers_in_brackets = FindCandidates(text, tokens, [&](const Candidate& candidate) {
+    if (!language)
+      language = DetectStringLanguage(text);
+    const Refusal refusal = reader.Read(candidate, *language);
+    if (refusal.problem == BlockTextProblem::None) {
+      // Rows of one character are no level: C's characters ('#', '.'), a column of quoted
+      // values.
+      if (reader.Width() > 1 && reader.CellCount() > best_cells) {
+        best = candidate;
+        best_cells = reader.CellCount();
+      }
+      return;
     }
     // Strings on one line are words or messages, not the rows of a level: they refuse nothing.
-    if (candidate.one_line)
-      continue;
     const size_t count = candidate.stop - candidate.first;
-    if (!refused || count > refused_rows) {
-      refused = std::move(rows);
-      refused_rows = count;
+    if (!candidate.one_line && (!refused || count > refused_tokens)) {
+      refused = refusal;
+      refused_tokens = count;
     }
+  });
+  if (best) {
+    reader.Read(*best, *language);
+    return reader.Take();
   }
-  if (best)
-    return best;
-  if (refused) {
-    BlockTextReading& reading = refused->reading;
-    reading.line = LineAt(text, static_cast<uint32_t>(reading.line));
-    if (reading.problem == BlockTextProblem::RaggedString)
-      reading.first_line = LineAt(text, static_cast<uint32_t>(reading.first_line));
-  }
-  return refused;
+  // A table of numbers that its reader refused tells the user more than a list of strings.
+  if (!refused || numbers_in_brackets)
+    return std::nullopt;
+  CharacterRows rows;
+  rows.reading = ReadingOf(*refused, text);
+  return rows;
 }
 
 }  // namespace kletko
