@@ -188,6 +188,28 @@ const std::vector<RowsFixture>& Fixtures() {
        'G',
        "        \"W..W\",",
        "        \"W.GW\","},
+      {"Kotlin list of the largest of three lists, beside names and a one-line list",
+       "val names = listOf(\"ab\", \"cd\")\n"
+       "val level = listOf(\n"
+       "    \"#$#.\",\n"
+       "    \"#..#\",\n"
+       "    \"####\",\n"
+       ")\n"
+       "val doors = arrayOf(\"Aa\", \"Bb\", \"Cc\")\n",
+       {"#$#.", "#..#", "####"},
+       1,
+       1,
+       '$',
+       "    \"#..#\",",
+       "    \"#\\$.#\","},
+      {"C# verbatim strings with a backslash of their own",
+       "var rows = new[] {\n  @\"#\\#\",\n  @\"#.#\",\n};\n",
+       {"#\\#", "#.#"},
+       1,
+       1,
+       '@',
+       "  @\"#.#\",",
+       "  @\"#@#\","},
       {"a pasted selection of rows without their brackets",
        "    \"#..@#\",\n"
        "    \"#...#\",\n"
@@ -424,6 +446,13 @@ TEST(CharacterRows, TextsThatAreNoListsOfStringsKeepTheirReading) {
       "char row[] = {'#', '.', '#'};\n",
       "int m[] = {1, 2, 3};\nconst char *s[] = {\"ab\", \"cd\"};\n",
       "level = [\n  f\"#{a}#\",\n  f\"#{b}#\",\n]\n",
+      // Quoted fields of CSV, several a line; a column of quoted values.
+      "\"ab\",\"cd\"\n\"ef\",\"gh\"\n",
+      "\"1\"\n\"2\"\n\"3\"\n",
+      // A table of numbers refused, beside strings of several lengths: the table's refusal.
+      "int m[] = {1, 2 3};\nconst char *msg[] = {\n  \"Game over\",\n  \"You win!\",\n};\n",
+      // A string left open, its last quote escaped.
+      "m = [\n  \"ab\\\"\n  \"cd\",\n]\n",
   };
   for (const QByteArray& text : texts) {
     SCOPED_TRACE(text.toStdString());
