@@ -56,17 +56,21 @@ StringLanguage DetectStringLanguage(std::string_view text) {
     return StringLanguage::kKotlin;
   if (HasAny(text, {"string[]", "string[,]", "List<string>", "new[]"}))
     return StringLanguage::kCSharp;
-  if (HasWord(text, "char") || HasAny(text, {"#include", "std::", "String[]", "String "}))
+  if (HasWord(text, "char") || HasAny(text, {"#include", "std::", "String[]"}))
     return StringLanguage::kC;
   if (text.find("[]string") != std::string_view::npos)
     return StringLanguage::kHex;
   return StringLanguage::kUnknown;
 }
 
-// A list in `[ ]` or `( )` without a mark of C, C#, Java or Lua is Python's, JavaScript's or
-// Ruby's, whose `\xHH` is two digits long.
+// A list in `[ ]` or `( )` is no initializer of C, C++, Java or C# (theirs stand in `{ }`,
+// whatever a comment says): it is Python's, JavaScript's or Ruby's, whose `\xHH` is two digits
+// long.
 StringLanguage LanguageOfList(StringLanguage text_language, char bracket) {
-  if (text_language == StringLanguage::kUnknown && (bracket == '[' || bracket == '('))
+  const bool c_like = text_language == StringLanguage::kC ||
+                      text_language == StringLanguage::kCSharp ||
+                      text_language == StringLanguage::kUnknown;
+  if (c_like && (bracket == '[' || bracket == '('))
     return StringLanguage::kHex;
   return text_language;
 }
@@ -305,8 +309,12 @@ struct Group {
 // (the rows of a list pasted alone).
 template <typename Take>
 bool FindCandidates(std::string_view text, const std::vector<SourceToken>& tokens, Take&& take) {
+  // Groups nested deeper than this are no list of a level: they are counted, not kept, so that
+  // a text of a million `[` takes no memory for them.
+  constexpr size_t kMaxDepth = 256;
   bool numbers_in_brackets = false;
   std::vector<Group> open;
+  size_t too_deep = 0;
   open.push_back({});
   const auto finish = [&](const Group& group, size_t stop) {
     if (group.numbers >= 2 && group.bracket != '(')
@@ -324,6 +332,10 @@ bool FindCandidates(std::string_view text, const std::vector<SourceToken>& token
         continue;
       case TokenKind::Open: {
         top.ok = false;
+        if (open.size() >= kMaxDepth || too_deep > 0) {
+          ++too_deep;
+          break;
+        }
         Group group;
         group.first = i + 1;
         group.bracket = static_cast<char>(token.value);
@@ -338,7 +350,9 @@ bool FindCandidates(std::string_view text, const std::vector<SourceToken>& token
         break;
       }
       case TokenKind::Close:
-        if (open.size() > 1) {
+        if (too_deep > 0) {
+          --too_deep;
+        } else if (open.size() > 1) {
           finish(open.back(), i);
           open.pop_back();
         } else {

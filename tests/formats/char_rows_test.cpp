@@ -279,6 +279,9 @@ TEST(CharacterRows, WritesControlCodesAsTheEscapesOfTheLanguage) {
        "local r = {\n  \"\\1\\007\\200\",\n  \"cd2\",\n}\n"},
       {"C#", "string[] r = {\n  \"\\tab\",\n  \"cd2\",\n};\n",
        "string[] r = {\n  \"\\t\\u0007\\u00c8\",\n  \"cd2\",\n};\n"},
+      {"JavaScript whose comment names a char",
+       "// one char a tile\nconst r = [\n  '\\tab',\n  'cd2',\n];\n",
+       "// one char a tile\nconst r = [\n  '\\t\\x07\\xc8',\n  'cd2',\n];\n"},
       {"Go", "var r = []string{\n\t\"\\tab\",\n\t\"cd2\",\n}\n",
        "var r = []string{\n\t\"\\t\\x07\\xc8\",\n\t\"cd2\",\n}\n"},
   };
