@@ -278,6 +278,42 @@ Prefix PrefixAt(std::string_view text, const std::vector<SourceToken>& tokens, s
   return PrefixKind(text.substr(token.start, token.length));
 }
 
+// One element of a list of strings: a string with its prefix, if any (`r"..."`, `@"..."`), or
+// Python's `list("...")` of one string.
+struct Element {
+  bool found = false;
+  Prefix prefix = Prefix::kNone;
+  size_t string = 0;  // the string's token
+  size_t last = 0;    // the element's last token
+};
+
+Element ElementAt(std::string_view text, const std::vector<SourceToken>& tokens, size_t i) {
+  Element element;
+  const SourceToken& token = tokens[i];
+  if (IsQuotedString(text, token)) {
+    element.found = true;
+    element.string = element.last = i;
+    return element;
+  }
+  if (const Prefix prefix = PrefixAt(text, tokens, i); prefix != Prefix::kNone) {
+    element.found = prefix != Prefix::kOther;  // f"...", whose braces are code
+    element.prefix = prefix;
+    element.string = element.last = i + 1;
+    return element;
+  }
+  const auto is = [&](size_t at, TokenKind kind, char bracket) {
+    return tokens[at].Kind() == kind && tokens[at].value == static_cast<uint8_t>(bracket);
+  };
+  if (token.Kind() == TokenKind::UnknownName && text.substr(token.start, token.length) == "list" &&
+      i + 3 < tokens.size() && is(i + 1, TokenKind::Open, '(') &&
+      IsQuotedString(text, tokens[i + 2]) && is(i + 3, TokenKind::Close, ')')) {
+    element.found = true;
+    element.string = i + 2;
+    element.last = i + 3;
+  }
+  return element;
+}
+
 // Names before `(` of calls that make lists: listOf("..", ".."), Arrays.asList("..", "..").
 bool MakesList(std::string_view name) {
   return name == "listOf" || name == "arrayOf" || name == "mutableListOf" || name == "asList" ||
@@ -360,15 +396,13 @@ bool FindCandidates(std::string_view text, const std::vector<SourceToken>& token
         }
         break;
       default: {
-        const Prefix prefix = PrefixAt(text, tokens, i);
-        if (prefix == Prefix::kNone && !IsQuotedString(text, token)) {
+        const Element element = ElementAt(text, tokens, i);
+        if (!element.found) {
           top.ok = false;
           if (token.Kind() == TokenKind::Number || token.Kind() == TokenKind::BigNumber)
             ++top.numbers;
           break;
         }
-        if (prefix == Prefix::kOther)
-          top.ok = false;
         const bool separated = token.AfterSeparator() || (top.bracket == 0 && top.saw_line);
         if (top.strings > 0 && !separated)
           top.ok = false;
@@ -376,8 +410,7 @@ bool FindCandidates(std::string_view text, const std::vector<SourceToken>& token
           top.one_line = true;
         ++top.strings;
         top.saw_line = false;
-        if (prefix != Prefix::kNone)
-          ++i;
+        i = element.last;
         break;
       }
     }
@@ -533,17 +566,16 @@ class CandidateReader {
       if (tokens_[i].Kind() == TokenKind::Line)
         continue;
       RowQuote quote;
-      const Prefix prefix = PrefixAt(text_, tokens_, i);
-      if (prefix != Prefix::kNone)
-        ++i;
-      quote.raw = prefix == Prefix::kRaw;
-      quote.bytes = prefix == Prefix::kBytes;
-      const SourceToken& string = tokens_[i];
+      const Element element = ElementAt(text_, tokens_, i);
+      i = element.last;
+      quote.raw = element.prefix == Prefix::kRaw;
+      quote.bytes = element.prefix == Prefix::kBytes;
+      const SourceToken& string = tokens_[element.string];
       quote.quote = text_[string.start];
       if (quotes_.size() >= static_cast<size_t>(kMaxBlockTextRows))
         return {BlockTextProblem::TooManyRows, string.start};
       quotes_.push_back(quote);
-      string_at_.push_back(static_cast<uint32_t>(i));
+      string_at_.push_back(static_cast<uint32_t>(element.string));
       row_starts_.push_back(static_cast<uint32_t>(cells_.size()));
       if (const Refusal refused = ReadString(string, quote);
           refused.problem != BlockTextProblem::None)

@@ -100,6 +100,24 @@ const std::vector<RowsFixture>& Fixtures() {
        ' ',
        "'XXXXX'] #Row 1",
        "' XXXX'] #Row 1"},
+      {"Python rows made lists of characters, one level of two",
+       "'''\nb - block, p - player, 0 - floor\n'''\n"
+       "level1 = [\n"
+       "    list(\"bbbbbb\"),\n"
+       "    list(\"b0p00b\"),\n"
+       "    list(\"bbbbbb\")\n"
+       "]\n"
+       "\n"
+       "level2 = [\n"
+       "    list(\"bbb\"),\n"
+       "    list(\"bpb\"),\n"
+       "]\n",
+       {"bbbbbb", "b0p00b", "bbbbbb"},
+       3,
+       1,
+       'n',
+       "    list(\"b0p00b\"),",
+       "    list(\"b0pn0b\"),"},
       {"JavaScript array of a platformer level",
        "// tiles: # wall, = ledge, o coin, P player\n"
        "export const level = [\n"
