@@ -149,6 +149,34 @@ const std::vector<RowsFixture>& Fixtures() {
        '\\',
        "    \"#@.....#\",",
        "    \"#@\\\\....#\","},
+      {"C rows of a puzzle level sized by its #defines, digits among the characters",
+       "#define LEVEL 3\n"
+       "#define X 6\n"
+       "#define Y 3\n"
+       "const char level[Y][X+1] = {\n"
+       "\"######\",\n"
+       "\"#2 >1#\",\n"
+       "\"######\",\n"
+       "};\n",
+       {"######", "#2 >1#", "######"},
+       2,
+       1,
+       '3',
+       "\"#2 >1#\",",
+       "\"#23>1#\","},
+      {"Lua levels returned as a table of tables",
+       "-- each string is a row of the screen\n"
+       "return {\n"
+       "  {\"#  ##\",\n"
+       "   \"#   #\",\n"
+       "   \"#####\"}\n"
+       "}\n",
+       {"#  ##", "#   #", "#####"},
+       1,
+       0,
+       '#',
+       "  {\"#  ##\",",
+       "  {\"## ##\","},
       {"Lua table of a Love2D map",
        "-- map of the first room\n"
        "local map = {\n"
