@@ -306,6 +306,43 @@ TEST(CharacterRows, FixturesReadWriteBackAndChangeOneLine) {
   }
 }
 
+// Every cell of every fixture set to codes that strings treat specially (quotes, backslashes,
+// digits that an escape before them could take in, codes without a character): either it is
+// named as unwritable, or the written text reads as exactly the changed block.
+TEST(CharacterRows, EveryCodeWrittenReadsBackOrIsNamedUnwritable) {
+  const uint8_t codes[] = {0,   7,   0x1F, '"', '\'', '\\', '0',  '7',  '9', 'a',
+                           'F', 'x', '$',  '{', ' ',  0x7F, 0x80, 0xC8, 0xFF};
+  std::vector<QByteArray> texts;
+  for (const RowsFixture& f : Fixtures())
+    texts.push_back(f.text);
+  texts.push_back("const char *m[] = {\n  \"\\x1\\12\\0a\",\n  \"bcde\",\n};\n");
+  texts.push_back("local m = {\n  \"\\1\\x41\\65\",\n  \"bcd\",\n}\n");
+  texts.push_back("string[] m = {\n  \"\\x1\\u0041b\",\n  \"bcd\",\n};\n");
+  for (const QByteArray& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    const SourceTextReading read = ReadSourceText(text, kLimit);
+    ASSERT_EQ(read.reading.problem, BlockTextProblem::None)
+        << BlockTextMessage(read.reading).toStdString();
+    const CellBlock& block = read.reading.block;
+    for (size_t i = 0; i < block.Codes().size(); ++i) {
+      for (const uint8_t code : codes) {
+        CellBlock changed = block;
+        const int x = static_cast<int>(i) % block.Width();
+        const int y = static_cast<int>(i) / block.Width();
+        changed.Set(x, y, 0, code);
+        if (read.source->FirstUnwritable(changed))
+          continue;
+        const QByteArray written = read.source->WriteBlock(changed);
+        const SourceTextReading again = ReadSourceText(written, kLimit);
+        ASSERT_EQ(again.reading.problem, BlockTextProblem::None) << written.toStdString();
+        ASSERT_EQ(again.reading.block.Codes(), changed.Codes())
+            << "cell " << i << " code " << int{code} << "\n"
+            << written.toStdString();
+      }
+    }
+  }
+}
+
 // A code without a printable character, written where the table's strings already use escapes:
 // each language's escape of fixed length, so that a digit after it stays a character of its own.
 TEST(CharacterRows, WritesControlCodesAsTheEscapesOfTheLanguage) {
