@@ -235,6 +235,9 @@ Prefix PrefixKind(std::string_view word) {
     return Prefix::kBytes;
   if (word == "L" || word == "u" || word == "U" || word == "u8")
     return Prefix::kPlain;
+  // C++'s R"(...)", whose parentheses are no characters of it: not read.
+  if (word.ends_with('R') && word != "bR" && word != "BR")
+    return Prefix::kOther;
   std::string lower(word);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
@@ -392,6 +395,8 @@ bool FindCandidates(std::string_view text, const std::vector<SourceToken>& token
           finish(open.back(), i);
           open.pop_back();
         } else {
+          // Rows pasted with the bracket that closed them, but not the one that opened them.
+          finish(top, i);
           top.ok = false;
         }
         break;

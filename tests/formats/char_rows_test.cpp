@@ -266,6 +266,17 @@ const std::vector<RowsFixture>& Fixtures() {
        '.',
        "    \"#...#\",",
        "    \"....#\","},
+      {"a pasted selection of rows with the bracket that closes them",
+       "  \"+--+\",\n"
+       "  \"|  |\",\n"
+       "  \"+--+\"\n"
+       "};\n",
+       {"+--+", "|  |", "+--+"},
+       1,
+       1,
+       '*',
+       "  \"|  |\",",
+       "  \"|* |\","},
       {"CR LF lines with escapes of control codes in Python",
        "DATA = [\r\n    \"ab\\x01\",\r\n    \"\\tcd\",\r\n]\r\n",
        {"ab\x01", "\tcd"},
@@ -537,6 +548,8 @@ TEST(CharacterRows, TextsThatAreNoListsOfStringsKeepTheirReading) {
       "\"1\"\n\"2\"\n\"3\"\n",
       // A table of numbers refused, beside strings of several lengths: the table's refusal.
       "int m[] = {1, 2 3};\nconst char *msg[] = {\n  \"Game over\",\n  \"You win!\",\n};\n",
+      // C++'s raw strings, whose parentheses are no characters of them.
+      "const char *m[] = {\n  R\"(#..#)\",\n  R\"(#..#)\",\n};\n",
       // A string left open, its last quote escaped.
       "m = [\n  \"ab\\\"\n  \"cd\",\n]\n",
   };
