@@ -18,6 +18,7 @@ enum class StringLanguage : uint8_t {
   kLua,     // decimal `\ddd`, `\xHH`; writes `\ddd`
   kRust,    // `\xHH` up to 7F (FF in b"..."), `\0`; writes `\xHH`
   kHex,     // Python, JavaScript, Go, Ruby: `\xHH`, octal; writes `\xHH`
+  kJson,    // JSON (or a list pasted alone in `[ ]`): `\uHHHH`; writes `\u00HH`
   kUnknown  // no mark: read as C would, and no escape is written
 };
 
@@ -45,8 +46,36 @@ bool HasAny(std::string_view text, std::initializer_list<std::string_view> marks
   });
 }
 
+size_t SkipSpace(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' ||
+                              text[at] == '\r' || text[at] == '\f' || text[at] == '\v'))
+    ++at;
+  return at;
+}
+
+// A JSON document: `[` first, or `{` and a key (`{"rows": [...]}`); a list of C or Lua pasted
+// alone in `{ }` has no key.
+bool LooksLikeJson(std::string_view text) {
+  size_t at = SkipSpace(text, text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  if (at < text.size() && text[at] == '[')
+    return true;
+  if (at == text.size() || text[at] != '{')
+    return false;
+  at = SkipSpace(text, at + 1);
+  if (at == text.size() || text[at] != '"')
+    return false;
+  for (++at; at < text.size() && text[at] != '"' && text[at] != '\n'; ++at) {
+    if (text[at] == '\\')
+      ++at;
+  }
+  at = SkipSpace(text, at + 1);
+  return at < text.size() && text[at] == ':';
+}
+
 // The language of a text's strings by its marks; kUnknown when it shows none.
 StringLanguage DetectStringLanguage(std::string_view text) {
+  if (LooksLikeJson(text))
+    return StringLanguage::kJson;
   const SourceDialect dialect = DetectDialect(text);
   if (dialect.lua)
     return StringLanguage::kLua;
@@ -134,7 +163,7 @@ Escape ReadEscape(std::string_view s, StringLanguage language) {
   size_t count = 0;
   const bool lua = language == StringLanguage::kLua;
   const bool octal = language == StringLanguage::kC || language == StringLanguage::kHex ||
-                     language == StringLanguage::kUnknown;
+                     language == StringLanguage::kJson || language == StringLanguage::kUnknown;
   switch (c) {
     case 'n':
       e.value = '\n';
@@ -472,6 +501,15 @@ class CharacterSpelling final : public CellSpelling {
     return found->second;
   }
 
+  static int HexEscape(unsigned char code, char* out) {
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    out[0] = '\\';
+    out[1] = 'x';
+    out[2] = kHexDigits[code >> 4];
+    out[3] = kHexDigits[code & 15];
+    return 4;
+  }
+
   // The code in the language's escape of fixed length, so that no character after it joins it.
   int EscapeOf(unsigned char code, const RowQuote& row, char* out) const {
     static constexpr char kHexDigits[] = "0123456789abcdef";
@@ -488,6 +526,10 @@ class CharacterSpelling final : public CellSpelling {
         out[2] = static_cast<char>('0' + code / 10 % 10);
         out[3] = static_cast<char>('0' + code % 10);
         return 4;
+      case StringLanguage::kJson:
+        if (row.bytes)
+          return HexEscape(code, out);
+        [[fallthrough]];
       case StringLanguage::kCSharp:
       case StringLanguage::kKotlin:
         std::memcpy(out, "\\u00", 4);
@@ -499,11 +541,7 @@ class CharacterSpelling final : public CellSpelling {
           return -1;
         [[fallthrough]];
       case StringLanguage::kHex:
-        out[0] = '\\';
-        out[1] = 'x';
-        out[2] = kHexDigits[code >> 4];
-        out[3] = kHexDigits[code & 15];
-        return 4;
+        return HexEscape(code, out);
       case StringLanguage::kUnknown:
         break;
     }

@@ -328,6 +328,7 @@ TEST(CharacterRows, EveryCodeWrittenReadsBackOrIsNamedUnwritable) {
     texts.push_back(f.text);
   texts.push_back("const char *m[] = {\n  \"\\x1\\12\\0a\",\n  \"bcde\",\n};\n");
   texts.push_back("local m = {\n  \"\\1\\x41\\65\",\n  \"bcd\",\n}\n");
+  texts.push_back("{\"m\": [\n  \"\\u0041\\n\\\"\",\n  \"bcd\"\n]}\n");
   texts.push_back("string[] m = {\n  \"\\x1\\u0041b\",\n  \"bcd\",\n};\n");
   for (const QByteArray& text : texts) {
     SCOPED_TRACE(text.toStdString());
@@ -376,6 +377,8 @@ TEST(CharacterRows, WritesControlCodesAsTheEscapesOfTheLanguage) {
       {"JavaScript whose comment names a char",
        "// one char a tile\nconst r = [\n  '\\tab',\n  'cd2',\n];\n",
        "// one char a tile\nconst r = [\n  '\\t\\x07\\xc8',\n  'cd2',\n];\n"},
+      {"JSON", "{\"name\": \"cave\", \"rows\": [\n  \"\\tab\",\n  \"cd2\"\n]}\n",
+       "{\"name\": \"cave\", \"rows\": [\n  \"\\t\\u0007\\u00c8\",\n  \"cd2\"\n]}\n"},
       {"Go", "var r = []string{\n\t\"\\tab\",\n\t\"cd2\",\n}\n",
        "var r = []string{\n\t\"\\t\\x07\\xc8\",\n\t\"cd2\",\n}\n"},
   };
