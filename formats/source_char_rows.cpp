@@ -735,10 +735,14 @@ std::optional<CharacterRows> ReadCharacterRows(std::string_view text, const Sour
   const std::vector<SourceToken>& tokens = lexed.tokens;
   std::optional<StringLanguage> language;  // told at the first list: most texts have none
   CandidateReader reader(text, tokens);
-  // The list of the most cells is the level; the others are a text's other lists (of names,
-  // of words) that happen to be of one length.
-  std::optional<Candidate> best;
-  size_t best_cells = 0;
+  // The level is the list of the most cells, one string a line as levels are written; a list on
+  // one line (of names, of words that happen to be of one length) only where there is no other.
+  struct Best {
+    std::optional<Candidate> candidate;
+    size_t cells = 0;
+  };
+  Best rows_list;
+  Best one_line_list;
   std::optional<Refusal> refused;
   size_t refused_tokens = 0;
   const bool numbers_in_brackets = FindCandidates(text, tokens, [&](const Candidate& candidate) {
@@ -748,9 +752,10 @@ std::optional<CharacterRows> ReadCharacterRows(std::string_view text, const Sour
     if (refusal.problem == BlockTextProblem::None) {
       // Rows of one character are no level: C's characters ('#', '.'), a column of quoted
       // values.
-      if (reader.Width() > 1 && reader.CellCount() > best_cells) {
-        best = candidate;
-        best_cells = reader.CellCount();
+      Best& best = candidate.one_line ? one_line_list : rows_list;
+      if (reader.Width() > 1 && reader.CellCount() > best.cells) {
+        best.candidate = candidate;
+        best.cells = reader.CellCount();
       }
       return;
     }
@@ -761,11 +766,14 @@ std::optional<CharacterRows> ReadCharacterRows(std::string_view text, const Sour
       refused_tokens = count;
     }
   });
+  // A table of numbers that its reader refused tells the user more than a list on one line or
+  // a list of strings that are no table either.
+  const std::optional<Candidate>& best =
+      rows_list.candidate || numbers_in_brackets ? rows_list.candidate : one_line_list.candidate;
   if (best) {
     reader.Read(*best, *language);
     return reader.Take();
   }
-  // A table of numbers that its reader refused tells the user more than a list of strings.
   if (!refused || numbers_in_brackets)
     return std::nullopt;
   CharacterRows rows;

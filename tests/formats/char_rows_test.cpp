@@ -549,6 +549,8 @@ TEST(CharacterRows, TextsThatAreNoListsOfStringsKeepTheirReading) {
       // Quoted fields of CSV, several a line; a column of quoted values.
       "\"ab\",\"cd\"\n\"ef\",\"gh\"\n",
       "\"1\"\n\"2\"\n\"3\"\n",
+      // A table of numbers refused, beside a list of names on one line: the table's refusal.
+      "KEYS = [\"up\", \"dn\"]\nSPEEDS = [1, 2 + 3]\n",
       // A table of numbers refused, beside strings of several lengths: the table's refusal.
       "int m[] = {1, 2 3};\nconst char *msg[] = {\n  \"Game over\",\n  \"You win!\",\n};\n",
       // C++'s raw strings, whose parentheses are no characters of them.
