@@ -552,7 +552,7 @@ TEST(CharacterRows, TextsThatAreNoListsOfStringsKeepTheirReading) {
       // A table of numbers refused, beside a list of names on one line: the table's refusal.
       "KEYS = [\"up\", \"dn\"]\nSPEEDS = [1, 2 + 3]\n",
       // A table of numbers refused, beside strings of several lengths: the table's refusal.
-      "int m[] = {1, 2 3};\nconst char *msg[] = {\n  \"Game over\",\n  \"You win!\",\n};\n",
+      "int m[] = {1, 2 + 3};\nconst char *msg[] = {\n  \"Game over\",\n  \"You win!\",\n};\n",
       // C++'s raw strings, whose parentheses are no characters of them.
       "const char *m[] = {\n  R\"(#..#)\",\n  R\"(#..#)\",\n};\n",
       // A string left open, its last quote escaped.
