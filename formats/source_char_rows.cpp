@@ -22,8 +22,9 @@ enum class StringLanguage : uint8_t {
   kUnknown  // no mark: read as C would, and no escape is written
 };
 
-// The digits that would lengthen an escape which a cell follows.
-enum class Extends : uint8_t { kNone, kOctal, kDecimal, kHex };
+// The characters that would join what a cell follows: the digits of an escape, or the name of
+// a Kotlin template after a `$`.
+enum class Extends : uint8_t { kNone, kOctal, kDecimal, kHex, kTemplate };
 
 bool IsWordChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -114,6 +115,8 @@ bool InClass(char c, Extends digits) {
       return c >= '0' && c <= '9';
     case Extends::kHex:
       return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    case Extends::kTemplate:
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '{';
   }
   return false;
 }
@@ -696,6 +699,8 @@ class CandidateReader {
         uses_escapes_ = true;
         if (value > 0xFF)
           return NotAscii(cell.start, length);
+      } else if (c == '$' && language_ == StringLanguage::kKotlin) {
+        opens = Extends::kTemplate;
       }
       if (cells_.size() - row_first >= static_cast<size_t>(kMaxBlockTextColumns))
         return {BlockTextProblem::TooManyNumbers, string.start};

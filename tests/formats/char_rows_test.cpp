@@ -477,6 +477,16 @@ TEST(CharacterRows, NamesTheFirstCellItsStringCannotWrite) {
   c_changed.Set(2, 0, 0, 'G');
   EXPECT_EQ(c_read.source->FirstUnwritable(c_changed), std::nullopt);
 
+  // A letter after Kotlin's `$` would make it a template.
+  const SourceTextReading kotlin =
+      ReadSourceText("val m = listOf(\n  \"#$..\",\n  \"#..#\",\n)\n", kLimit);
+  ASSERT_EQ(kotlin.reading.problem, BlockTextProblem::None);
+  CellBlock kotlin_changed = kotlin.reading.block;
+  kotlin_changed.Set(2, 0, 0, 'x');
+  EXPECT_EQ(kotlin.source->FirstUnwritable(kotlin_changed), std::optional<size_t>(2));
+  kotlin_changed.Set(2, 0, 0, '-');
+  EXPECT_EQ(kotlin.source->FirstUnwritable(kotlin_changed), std::nullopt);
+
   // A raw string writes neither its quote nor escapes.
   const SourceTextReading raw = ReadSourceText("m = [\n  r'\\..',\n  r'...',\n]\n", kLimit);
   ASSERT_EQ(raw.reading.problem, BlockTextProblem::None);
