@@ -153,6 +153,13 @@ TEST_F(CliTextTest, IntoTextWritesCharactersAndRefusesACodeItsStringCannotHold) 
                            "left as it was\n")
                 .arg(source));
   EXPECT_EQ(Read("level.py"), changed);
+
+  // Strings of several lengths name the first one shorter than the longest.
+  const QString ragged = Write("ragged.py", "level = [\n  '####',\n  '#..',\n  '#.....#',\n]\n");
+  EXPECT_EQ(QString::fromUtf8(Run({"from-text", "@ragged.py", "@r.mtx"}).err),
+            QStringLiteral("kletkograf-cli: %1: line 2: the string \"####\" is shorter than the "
+                           "longest: 4 character(s), but the string on line 4 has 7\n")
+                .arg(ragged));
 }
 
 TEST_F(CliTextTest, IntoTextRefusesAndLeavesTheSourceUntouched) {
