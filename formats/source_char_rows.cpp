@@ -86,10 +86,10 @@ StringLanguage DetectStringLanguage(std::string_view text) {
     return StringLanguage::kKotlin;
   if (HasAny(text, {"string[]", "string[,]", "List<string>", "new[]"}))
     return StringLanguage::kCSharp;
+  if (text.find("[]string") != std::string_view::npos)
+    return StringLanguage::kHex;  // Go
   if (HasWord(text, "char") || HasAny(text, {"#include", "std::", "String[]"}))
     return StringLanguage::kC;
-  if (text.find("[]string") != std::string_view::npos)
-    return StringLanguage::kHex;
   return StringLanguage::kUnknown;
 }
 
