@@ -92,7 +92,7 @@ QString TextReason(const BlockTextReading& r) {
           .arg(r.count)
           .arg(r.first_line)
           .arg(r.expected);
-    case P::NotAsciiCharacter:
+    case P::NotAscii:
       return text(texts::kTextNotAscii).arg(r.line).arg(word);
   }
   return {};

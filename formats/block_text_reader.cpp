@@ -151,7 +151,7 @@ QString Detail(const BlockTextReading& r) {
                              texts::kCharacterMany))
           .arg(r.first_line)
           .arg(r.expected);
-    case P::NotAsciiCharacter:
+    case P::NotAscii:
       return text(texts::kBlockTextNotAscii).arg(r.line).arg(r.word);
   }
   return {};

@@ -44,7 +44,7 @@ enum class BlockTextProblem {
   NotUtf8,           // `word` at `line` holds bytes that are not UTF-8
   RaggedString,      // the string `word` holds `count` characters where the longest (on
                      // `first_line`) holds `expected`
-  NotAsciiCharacter,  // `word` in a string of a level's rows is no ASCII character
+  NotAscii,          // `word` in a string of a level's rows is no ASCII character
 };
 
 struct BlockTextReading {

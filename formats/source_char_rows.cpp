@@ -716,7 +716,7 @@ class CandidateReader {
   }
 
   static Refusal NotAscii(uint32_t at, size_t length) {
-    Refusal refused{BlockTextProblem::NotAsciiCharacter, at};
+    Refusal refused{BlockTextProblem::NotAscii, at};
     refused.word_at = at;
     refused.word_length = static_cast<uint32_t>(length);
     return refused;

@@ -29,7 +29,7 @@ struct CharacterRows {
 // - An escape is one cell, read as the text's language reads it (C, C#, Kotlin, Lua, Rust,
 //   JSON, or Python, JavaScript and Go).
 // - Refused: strings of several lengths (RaggedString, the first one shorter than the
-//   longest), a character outside ASCII (NotAsciiCharacter), more rows or columns than a block
+//   longest), a character outside ASCII (NotAscii), more rows or columns than a block
 //   holds; not where the strings stand on one line or beside a table of numbers.
 std::optional<CharacterRows> ReadCharacterRows(std::string_view text, const SourceTokens& lexed);
 

@@ -518,10 +518,10 @@ TEST(CharacterRows, RefusesRaggedStringsAndCharactersOutsideAscii) {
        BlockTextProblem::RaggedString, 2,
        "Строка 2: строка «####» короче самой длинной: в ней 4 знака, а в строке 4 их 7."},
       {"a character of another script", "level = [\n  \"####\",\n  \"#ж.#\",\n]\n",
-       BlockTextProblem::NotAsciiCharacter, 3,
+       BlockTextProblem::NotAscii, 3,
        "Строка 3: «ж» — не знак ASCII, а клетки строк уровня — коды знаков ASCII."},
       {"an escape beyond 255", "level = [\n  \"##\",\n  \"\\u0416#\",\n]\n",
-       BlockTextProblem::NotAsciiCharacter, 3,
+       BlockTextProblem::NotAscii, 3,
        "Строка 3: «\\u0416» — не знак ASCII, а клетки строк уровня — коды знаков ASCII."},
   };
   for (const Case& c : cases) {
