@@ -166,6 +166,17 @@ inline constexpr char kTextNameCycle[] =
 inline constexpr char kTextUtf16[] = "is UTF-16: save it as UTF-8 and try again";
 inline constexpr char kTextNotUtf8[] =
     "line %1: the text is not UTF-8: save it as UTF-8 and try again";
+inline constexpr char kTextRaggedString[] =
+    "line %1: the string \"%2\" is shorter than the longest: %3 character(s), but the string "
+    "on line %4 has %5";
+inline constexpr char kTextNotAscii[] =
+    "line %1: \"%2\" is not an ASCII character, and the cells of a level's strings are ASCII "
+    "codes";
+// into-text of a cell that its string cannot write: its row, column and code.
+inline constexpr char kTextUnwritableCell[] =
+    "row %1, column %2: the code %3 has no character that its string can hold (a code without a "
+    "printable character is written as an escape only where the strings already use escapes); "
+    "the file is left as it was";
 // into-text on a text of other dimensions: the text's table(s), then the matrix.
 inline constexpr char kTextOtherSize[] =
     "holds a table of %1 x %2 in %3, but the matrix %4 is %5 x %6 in %7";

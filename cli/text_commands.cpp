@@ -85,6 +85,15 @@ QString TextReason(const BlockTextReading& r) {
       return text(texts::kTextUtf16);
     case P::NotUtf8:
       return text(texts::kTextNotUtf8).arg(r.line);
+    case P::RaggedString:
+      return text(texts::kTextRaggedString)
+          .arg(r.line)
+          .arg(word)
+          .arg(r.count)
+          .arg(r.first_line)
+          .arg(r.expected);
+    case P::NotAscii:
+      return text(texts::kTextNotAscii).arg(r.line).arg(word);
   }
   return {};
 }
@@ -107,6 +116,21 @@ CliOutcome ReadSource(QFile& file, SourceTextReading& read, ReadBlock block,
   if (read.reading.problem != BlockTextProblem::None)
     return Failure(path, TextReason(read.reading));
   return std::nullopt;
+}
+
+// The first cell of the matrix that its place in the text cannot write (a code without a
+// character where the strings use no escapes), named by its row, column and code.
+std::optional<QString> UnwritableCell(const Document& document, const SourceTemplate& source) {
+  const CellBlock block = interop::WholeMatrix(document);
+  const std::optional<size_t> cell = source.FirstUnwritable(block);
+  if (!cell)
+    return std::nullopt;
+  const auto width = static_cast<size_t>(source.Width());
+  const size_t in_layer = *cell % (width * static_cast<size_t>(source.Height()));
+  return QString::fromUtf8(texts::kTextUnwritableCell)
+      .arg(in_layer / width + 1)
+      .arg(in_layer % width + 1)
+      .arg(block.Codes()[*cell]);
 }
 
 QString LayersText(int count) {
@@ -168,6 +192,8 @@ CliOutcome IntoTextCommand(const QString& matrix_path, const QString& source_pat
                                     .arg(geometry.Height())
                                     .arg(LayersText(geometry.LayerCount())));
   }
+  if (const std::optional<QString> unwritable = UnwritableCell(document, source))
+    return Failure(source_path, *unwritable);
   switch (interop::WriteMatrixIntoSource(document, source, source_path)) {
     case interop::IntoTextResult::Written:
     case interop::IntoTextResult::Unchanged:

@@ -56,15 +56,20 @@ BlockTextReading ReadText(std::string_view text, qsizetype max_length, const Sou
   return ReadSourceForms(text, max_length, given, false).reading;
 }
 
-QString CountOfNumbers(int count) {
+// A count with its noun in the form the count takes: `one` (1, 21), `few` (2-4, 22) or `many`.
+QString CountWithNoun(int count, const char* one, const char* few, const char* many) {
   const int tens = count % 100;
   const int ones = count % 10;
-  const char* noun = texts::kNumberMany;
+  const char* noun = many;
   if (ones == 1 && tens != 11)
-    noun = texts::kNumberOne;
+    noun = one;
   else if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-    noun = texts::kNumberFew;
+    noun = few;
   return QString::number(count) + QLatin1Char(' ') + QString::fromUtf8(noun);
+}
+
+QString CountOfNumbers(int count) {
+  return CountWithNoun(count, texts::kNumberOne, texts::kNumberFew, texts::kNumberMany);
 }
 
 QString Detail(const BlockTextReading& r) {
@@ -138,6 +143,16 @@ QString Detail(const BlockTextReading& r) {
       return text(texts::kBlockTextUtf16);
     case P::NotUtf8:
       return text(texts::kBlockTextNotUtf8).arg(r.line);
+    case P::RaggedString:
+      return text(texts::kBlockTextRaggedString)
+          .arg(r.line)
+          .arg(r.word)
+          .arg(CountWithNoun(r.count, texts::kCharacterOne, texts::kCharacterFew,
+                             texts::kCharacterMany))
+          .arg(r.first_line)
+          .arg(r.expected);
+    case P::NotAscii:
+      return text(texts::kBlockTextNotAscii).arg(r.line).arg(r.word);
   }
   return {};
 }

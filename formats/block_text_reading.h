@@ -42,6 +42,9 @@ enum class BlockTextProblem {
   NameCycle,         // the #define of the name `word` (line `first_line`) comes back to it
   Utf16,             // the text is UTF-16, not UTF-8
   NotUtf8,           // `word` at `line` holds bytes that are not UTF-8
+  RaggedString,      // the string `word` holds `count` characters where the longest (on
+                     // `first_line`) holds `expected`
+  NotAscii,          // `word` in a string of a level's rows is no ASCII character
 };
 
 struct BlockTextReading {

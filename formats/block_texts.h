@@ -49,6 +49,16 @@ inline constexpr char kBlockTextUtf16[] =
     "Текст записан в UTF-16. Сохраните его в кодировке UTF-8 и скопируйте снова.";
 inline constexpr char kBlockTextNotUtf8[] =
     "Строка %1: текст не в кодировке UTF-8. Сохраните его в UTF-8 и скопируйте снова.";
+// The string (shortened), the count of its characters with their noun, then the line of the
+// longest string and its count.
+inline constexpr char kBlockTextRaggedString[] =
+    "Строка %1: строка «%2» короче самой длинной: в ней %3, а в строке %4 их %5.";
+inline constexpr char kBlockTextNotAscii[] =
+    "Строка %1: «%2» — не знак ASCII, а клетки строк уровня — коды знаков ASCII.";
+// The noun after a count: 1 знак, 2 знака, 5 знаков.
+inline constexpr char kCharacterOne[] = "знак";
+inline constexpr char kCharacterFew[] = "знака";
+inline constexpr char kCharacterMany[] = "знаков";
 // The noun after a count: 1 число, 2 числа, 5 чисел.
 inline constexpr char kNumberOne[] = "число";
 inline constexpr char kNumberFew[] = "числа";

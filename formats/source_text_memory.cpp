@@ -44,6 +44,9 @@ std::optional<QByteArray> PastedTextMemory::TextFor(const CellBlock& block, Cell
       block.Width() != area.width || block.Height() != area.height ||
       block.LayerCount() != layer_count)
     return std::nullopt;
+  // A cell that its string cannot write would leave a wrong text: Copy gives the plain form.
+  if (placed_->FirstUnwritable(block))
+    return std::nullopt;
   return placed_->WriteBlock(block);
 }
 

@@ -67,8 +67,8 @@ void CheckTable(QByteArrayView text) {
 }
 
 // The template writes the same block back as the text itself, and a changed cell (the first,
-// the last, one between, chosen by the text's length) into a text that reads as the changed
-// block.
+// the last, one between, chosen by the text's length) that it can write into a text that reads
+// as the changed block.
 void CheckTemplate(QByteArrayView bytes) {
   const QByteArray text = bytes.toByteArray();
   const SourceTextReading read = ReadSourceText(text, kMaxBlockTextLength);
@@ -86,6 +86,9 @@ void CheckTemplate(QByteArrayView bytes) {
     const int layer = static_cast<int>(
         index / (static_cast<size_t>(block.Width()) * static_cast<size_t>(block.Height())));
     changed.Set(x, y, layer, static_cast<uint8_t>(block.At(x, y, layer) + 1 + index % 254));
+    // A code that its string of characters cannot write is refused, not written.
+    if (read.source->FirstUnwritable(changed))
+      continue;
     const QByteArray written = read.source->WriteBlock(changed);
     const BlockTextReading again = ReadBlockText(QByteArrayView(written));
     Require(again.problem == BlockTextProblem::None && again.block == changed,

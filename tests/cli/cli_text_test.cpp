@@ -128,6 +128,40 @@ TEST_F(CliTextTest, IntoTextChangesOnlyTheNumbersOfChangedCells) {
   EXPECT_EQ(Read("level2.h"), expected);
 }
 
+// A level kept as rows of characters: a changed cell goes back as its character; a code that
+// its string cannot write (no escapes in these strings) is refused naming its cell, and the
+// file stays as it was.
+TEST_F(CliTextTest, IntoTextWritesCharactersAndRefusesACodeItsStringCannotHold) {
+  const QByteArray text = "LEVEL = [\n    '#..#',\n    '#..#',\n]\n";
+  const QString source = Write("level.py", text);
+  ASSERT_EQ(Run({"from-text", "@level.py", "@m.mtx"}).exit_code, 0);
+  EXPECT_EQ(Read("m.mtx"), MatrixFileBytes(4, 2, 1, "#..##..#", Zeros(51200)));
+
+  Write("at.mtx", MatrixFileBytes(4, 2, 1, "#..##.@#", Zeros(51200)));
+  const CliRun written = Run({"into-text", "@at.mtx", "@level.py"});
+  ASSERT_EQ(written.exit_code, 0) << written.err.toStdString();
+  const QByteArray changed = "LEVEL = [\n    '#..#',\n    '#.@#',\n]\n";
+  EXPECT_EQ(Read("level.py"), changed);
+
+  Write("bell.mtx", MatrixFileBytes(4, 2, 1, QByteArray("#..##\x07@#", 8), Zeros(51200)));
+  const CliRun refused = Run({"into-text", "@bell.mtx", "@level.py"});
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(QString::fromUtf8(refused.err),
+            QStringLiteral("kletkograf-cli: %1: row 2, column 2: the code 7 has no character that "
+                           "its string can hold (a code without a printable character is written "
+                           "as an escape only where the strings already use escapes); the file is "
+                           "left as it was\n")
+                .arg(source));
+  EXPECT_EQ(Read("level.py"), changed);
+
+  // Strings of several lengths name the first one shorter than the longest.
+  const QString ragged = Write("ragged.py", "level = [\n  '####',\n  '#..',\n  '#.....#',\n]\n");
+  EXPECT_EQ(QString::fromUtf8(Run({"from-text", "@ragged.py", "@r.mtx"}).err),
+            QStringLiteral("kletkograf-cli: %1: line 2: the string \"####\" is shorter than the "
+                           "longest: 4 character(s), but the string on line 4 has 7\n")
+                .arg(ragged));
+}
+
 TEST_F(CliTextTest, IntoTextRefusesAndLeavesTheSourceUntouched) {
   const QString source = Write("level2.h", kHeader);
   const QString wide = Write("wide.mtx", MatrixFileBytes(4, 2, 2, Zeros(16), Zeros(51200)));

@@ -140,8 +140,6 @@ TEST(ReadSourceText, RefusesATableNamingTheFirstBadLineAndWhatIsWrongThere) {
        "Строка 4: таблица 2 x 1, а первая таблица (строка 1) — 2 x 2."},
       {"a number between bracketed rows", "m = {\n  {1, 2},\n  3,\n  {4, 5},\n}\n",
        "Строка 3: «3» стоит вне скобок строк таблицы."},
-      {"strings in a list", "level_map = [\n'  X  ', #Row 0\n'XXXXX'] #Row 1\ntile_size = 64\n",
-       "Строка 2: «'  X  '» — не число."},
       {"a call in a table", "const byte m[] = {3,\n  TILE(1), TILE(2)\n};\n",
        "Строка 2: «TILE(» — не число."},
       {"an operator in a table", "const int m[] = {\n  1, 2 + 3,\n};\n",
