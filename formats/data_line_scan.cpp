@@ -59,7 +59,7 @@ bool KeywordAt(const char* p, const char* end, std::string_view keyword) {
 }
 
 bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  return HexDigitValue(c) >= 0;
 }
 
 // A number starts at `p`: a digit, or a prefix and a digit of its base (`$0D`, `%01`, `@17`,
@@ -92,17 +92,8 @@ bool PlainOperand(const char* p, const char* end, unsigned& value, const char*& 
     return q == end || *q == ',' || IsBlank(*q) || *q == ';';
   };
   if (*p == '$' && end - p >= 3) {
-    const auto hex = [](char c) {
-      if (c >= '0' && c <= '9')
-        return c - '0';
-      if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-      if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-      return -1;
-    };
-    const int high = hex(p[1]);
-    const int low = hex(p[2]);
+    const int high = HexDigitValue(p[1]);
+    const int low = HexDigitValue(p[2]);
     if (high < 0 || low < 0 || !ends(p + 3))
       return false;
     value = static_cast<unsigned>(high * 16 + low);

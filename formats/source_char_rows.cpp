@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "source_number.h"
+
 namespace kletko {
 
 namespace {
@@ -121,16 +123,6 @@ bool InClass(char c, Extends digits) {
   return false;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // One escape read: its length from the backslash, its value, and which digits after it would
 // still belong to it.
 struct Escape {
@@ -144,7 +136,7 @@ uint32_t Digits(std::string_view s, size_t at, size_t most, int base, size_t& co
   uint32_t value = 0;
   count = 0;
   while (at + count < s.size() && count < most) {
-    const int digit = HexValue(s[at + count]);
+    const int digit = HexDigitValue(s[at + count]);
     if (digit < 0 || digit >= base)
       break;
     value = std::min<uint32_t>(value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit),
@@ -199,7 +191,7 @@ Escape ReadEscape(std::string_view s, StringLanguage language) {
       }
       e.length = 2 + count;
       if (greedy) {
-        while (e.length < s.size() && HexValue(s[e.length]) >= 0) {
+        while (e.length < s.size() && HexDigitValue(s[e.length]) >= 0) {
           ++e.length;
           e.value = 0x110000;
         }

@@ -140,8 +140,8 @@ bool Lexer::PlainNumber(const char* p, unsigned& value, const char*& stop) const
     return true;
   }
   if (q - p == 1 && value == 0 && (*q == 'x' || *q == 'X') && end_ - q >= 3) {
-    const int high = HexDigit(q[1]);
-    const int low = HexDigit(q[2]);
+    const int high = HexDigitValue(q[1]);
+    const int low = HexDigitValue(q[2]);
     stop = q + 3;
     if (high >= 0 && low >= 0 && (stop == end_ || EndsPlainNumber(*stop))) {
       value = static_cast<unsigned>(high * 16 + low);
@@ -245,8 +245,8 @@ void Lexer::Number(const char* start, const char* digits) {
   }
   // And 0x with one or two hexadecimal digits.
   if (q - digits == 1 && value == 0 && (*q == 'x' || *q == 'X') && end_ - q >= 3) {
-    const int high = HexDigit(q[1]);
-    const int low = HexDigit(q[2]);
+    const int high = HexDigitValue(q[1]);
+    const int low = HexDigitValue(q[2]);
     const char* stop = q + 3;
     if (high >= 0 && low >= 0 && (stop == end_ || EndsPlainNumber(*stop))) {
       EmitNumber(start, digits, stop, static_cast<unsigned>(high * 16 + low));

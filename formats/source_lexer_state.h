@@ -80,16 +80,6 @@ inline bool IsNewline(char c) {
   return c == '\n' || c == '\r';
 }
 
-inline int HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // Where a number may end without a further look: the common cases of a table.
 inline bool EndsPlainNumber(char c) {
   const uint8_t cls = ClassOf(c);

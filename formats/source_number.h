@@ -64,6 +64,17 @@ inline constexpr int kMaxNumberText = 48;
 // does.
 int FormatNumber(uint32_t value, const NumberNotation& notation, char letter_case, char* out);
 
+// The value of a hexadecimal digit, or -1 for any other character.
+inline int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
 // Whether a character may continue a word (a name or a number's suffix).
 inline bool IsWordChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "source_number.h"
+
 namespace kletko {
 
 namespace {
@@ -19,16 +21,6 @@ class HexPairSpelling final : public CellSpelling {
     return 2;
   }
 };
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
 
 // The lines of a text with their numbers; a line ends at LF, CR LF or CR.
 class Lines {
@@ -87,7 +79,7 @@ bool ReadMapLine(std::string_view text, std::string_view line, int number, int& 
                  int first_line, SourceFormReading& result) {
   const size_t digits = line.find_last_not_of(" \t") + 1;
   for (size_t i = 0; i < digits; ++i) {
-    if (HexValue(line[i]) < 0) {
+    if (HexDigitValue(line[i]) < 0) {
       Refuse(result, BlockTextProblem::NotANumber, number);
       result.reading.word = QString::fromUtf8(line.data() + i, 1);
       return false;
@@ -108,8 +100,8 @@ bool ReadMapLine(std::string_view text, std::string_view line, int number, int& 
     cell.start = offset + static_cast<uint32_t>(2 * i);
     cell.length = 2;
     cell.kind_and_flag = static_cast<uint8_t>(TokenKind::Number);
-    cell.value = static_cast<uint8_t>(HexValue(line[2 * static_cast<size_t>(i)]) * 16 +
-                                      HexValue(line[2 * static_cast<size_t>(i) + 1]));
+    cell.value = static_cast<uint8_t>(HexDigitValue(line[2 * static_cast<size_t>(i)]) * 16 +
+                                      HexDigitValue(line[2 * static_cast<size_t>(i) + 1]));
     result.cells.push_back(cell);
   }
   return true;

@@ -9,6 +9,7 @@
 
 #include "block_text_reader.h"
 #include "compiled_c.h"
+#include "source_fixtures.h"
 #include "source_lexer.h"
 #include "source_tables.h"
 #include "source_template.h"
@@ -18,23 +19,6 @@ namespace kletko::testing {
 namespace {
 
 constexpr qsizetype kLimit = qsizetype{1} << 24;
-
-QByteArrayList LinesOf(const QByteArray& text) {
-  QByteArrayList lines = text.split('\n');
-  return lines;
-}
-
-// The indexes of the lines in which two texts differ.
-std::vector<qsizetype> DifferentLines(const QByteArray& a, const QByteArray& b) {
-  const QByteArrayList first = LinesOf(a);
-  const QByteArrayList second = LinesOf(b);
-  std::vector<qsizetype> different;
-  for (qsizetype i = 0; i < std::max(first.size(), second.size()); ++i) {
-    if (first.value(i) != second.value(i))
-      different.push_back(i);
-  }
-  return different;
-}
 
 CellBlock BlockOfRows(const std::vector<std::string>& rows) {
   const int width = rows.empty() ? 0 : static_cast<int>(rows[0].size());

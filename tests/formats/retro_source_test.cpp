@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "block_text_reader.h"
+#include "source_fixtures.h"
 #include "source_template.h"
 
 namespace kletko::testing {
@@ -23,33 +24,6 @@ std::vector<uint8_t> Rows(std::initializer_list<std::vector<uint8_t>> rows) {
 
 std::vector<uint8_t> Repeat(int count, uint8_t code) {
   return std::vector<uint8_t>(static_cast<size_t>(count), code);
-}
-
-// The lines of a text with their ends, so that a changed line end shows too.
-QByteArrayList LinesOf(const QByteArray& text) {
-  QByteArrayList lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      lines << text.mid(start, i + 1 - start);
-      start = i + 1;
-    }
-  }
-  if (start < text.size())
-    lines << text.mid(start);
-  return lines;
-}
-
-// The indexes of the lines in which two texts differ.
-std::vector<qsizetype> DifferentLines(const QByteArray& a, const QByteArray& b) {
-  const QByteArrayList first = LinesOf(a);
-  const QByteArrayList second = LinesOf(b);
-  std::vector<qsizetype> different;
-  for (qsizetype i = 0; i < std::max(first.size(), second.size()); ++i) {
-    if (first.value(i) != second.value(i))
-      different.push_back(i);
-  }
-  return different;
 }
 
 QByteArray WithoutLineEnd(QByteArray line) {

@@ -1,5 +1,7 @@
 #include "source_fixtures.h"
 
+#include <algorithm>
+
 namespace kletko::testing {
 
 const std::vector<SourceFixture>& SourceFixtures() {
@@ -516,6 +518,31 @@ pub fn new_map() -> [u8; MAP_W * MAP_H] {
        {1, 1, 1, 1, 1, 0, 7, 1, 1, 1, 1, 1}},
   };
   return fixtures;
+}
+
+QByteArrayList LinesOf(const QByteArray& text) {
+  QByteArrayList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      lines << text.mid(start, i + 1 - start);
+      start = i + 1;
+    }
+  }
+  if (start < text.size())
+    lines << text.mid(start);
+  return lines;
+}
+
+std::vector<qsizetype> DifferentLines(const QByteArray& a, const QByteArray& b) {
+  const QByteArrayList first = LinesOf(a);
+  const QByteArrayList second = LinesOf(b);
+  std::vector<qsizetype> different;
+  for (qsizetype i = 0; i < std::max(first.size(), second.size()); ++i) {
+    if (first.value(i) != second.value(i))
+      different.push_back(i);
+  }
+  return different;
 }
 
 }  // namespace kletko::testing

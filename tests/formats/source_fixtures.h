@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <cstdint>
 #include <vector>
 
@@ -18,5 +20,11 @@ struct SourceFixture {
 };
 
 const std::vector<SourceFixture>& SourceFixtures();
+
+// The lines of a text with their ends (LF, CR LF or CR), so that a changed line end shows too.
+QByteArrayList LinesOf(const QByteArray& text);
+
+// The indexes of the lines in which two texts differ.
+std::vector<qsizetype> DifferentLines(const QByteArray& a, const QByteArray& b);
 
 }  // namespace kletko::testing

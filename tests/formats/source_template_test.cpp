@@ -12,33 +12,6 @@
 namespace kletko::testing {
 namespace {
 
-// The lines of a text with their ends, so that a changed line end shows too.
-QByteArrayList LinesOf(const QByteArray& text) {
-  QByteArrayList lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
-      lines << text.mid(start, i + 1 - start);
-      start = i + 1;
-    }
-  }
-  if (start < text.size())
-    lines << text.mid(start);
-  return lines;
-}
-
-// The indexes of the lines in which two texts differ.
-std::vector<qsizetype> DifferentLines(const QByteArray& a, const QByteArray& b) {
-  const QByteArrayList first = LinesOf(a);
-  const QByteArrayList second = LinesOf(b);
-  std::vector<qsizetype> different;
-  for (qsizetype i = 0; i < std::max(first.size(), second.size()); ++i) {
-    if (first.value(i) != second.value(i))
-      different.push_back(i);
-  }
-  return different;
-}
-
 SourceTextReading Read(const QByteArray& text) {
   return ReadSourceText(text, kMaxBlockTextLength);
 }
