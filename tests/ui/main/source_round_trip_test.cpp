@@ -171,6 +171,34 @@ class SourceRoundTripTests : public QObject {
     QCOMPARE(ClipboardText(), edited);
   }
 
+  // A flat table (a screen of 6 bytes written as two lines of 3) pasted in place into a
+  // selection of its count of cells takes the selection's width; Copy of that place gives the
+  // text back, only the changed number new, in the text's own lines. A selection of another
+  // count takes the text's own rows.
+  void aFlatTableFoldsIntoASelectionOfItsCountOfCells() {
+    MainWindowFixture f;
+    SetUpMatrix(f);
+    const QByteArray screen = "screen:\n    db $01, $02, $03\n    db $04, $05, $06\n";
+    PasteText(screen);
+    Select(f, {0, 0}, {5, 0});
+    QCOMPARE(f.window->Blocks().Selection(), (CellRect{1, 1, 6, 1}));
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int column = 1; column <= 6; ++column)
+      QCOMPARE(f.document.Cells().At(column, 1, 1), column);
+    QCOMPARE(f.document.Cells().At(1, 2, 1), 0);
+    f.document.SetSelectedCode(0x2A);
+    Click(f, {4, 0});
+    Select(f, {0, 0}, {5, 0});
+    Key(f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), QByteArray("screen:\n    db $01, $02, $03\n    db $04, $2A, $06\n"));
+
+    PasteText(screen);
+    Select(f, {0, 2}, {1, 2});
+    Key(f, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.document.Cells().At(3, 3, 1), 3);
+    QCOMPARE(f.document.Cells().At(3, 4, 1), 6);
+  }
+
   // A text of two layers pasted into a level of three goes back by either copy key, from either
   // of its layers; a layer it was not pasted to gives the copy form. The block on the clipboard
   // is the text's own, two layers.
