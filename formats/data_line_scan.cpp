@@ -517,21 +517,43 @@ std::optional<std::string> AsCExpression(std::string_view expression) {
   return out;
 }
 
+namespace {
+
+// Whether one line, read on its own, is a data line of `kind` whose operands are all numbers or
+// names.
+bool IsCleanDataLine(std::string_view line, DataLinesKind kind, ScannedLine& scanned) {
+  DataLineScan scan(line, kind);
+  if (!scan.Next(scanned) || scanned.kind != LineKind::kData || scanned.unclean)
+    return false;
+  return std::none_of(scanned.operands.begin(), scanned.operands.end(), [](const Operand& operand) {
+    return operand.kind == OperandKind::kBadWord || operand.kind == OperandKind::kEmpty;
+  });
+}
+
+}  // namespace
+
+// One pass over the lines, each looked at by its first character before it is read: most lines
+// of other texts (`#` directives, comments, brackets, rows of numbers) are passed over at once.
 DataLinesKind DetectKind(std::string_view text) {
-  // A text with brackets of C's tables is read as C, whatever its lines look like.
-  for (DataLinesKind kind : {DataLinesKind::kAssembly, DataLinesKind::kBasic}) {
-    DataLineScan scan(text, kind);
-    ScannedLine line;
-    while (scan.Next(line)) {
-      if (line.kind != LineKind::kData || line.unclean)
-        continue;
-      const bool clean =
-          std::none_of(line.operands.begin(), line.operands.end(), [](const Operand& operand) {
-            return operand.kind == OperandKind::kBadWord || operand.kind == OperandKind::kEmpty;
-          });
-      if (clean)
-        return kind;
-    }
+  ScannedLine scanned;
+  size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (at < text.size()) {
+    size_t stop = text.find('\n', at);
+    if (stop == std::string_view::npos)
+      stop = text.size();
+    std::string_view line = text.substr(at, stop - at);
+    at = stop + 1;
+    size_t first = 0;
+    while (first < line.size() && IsBlank(line[first]))
+      ++first;
+    if (first == line.size())
+      continue;
+    const char c = line[first];
+    if (IsNameStart(c) && IsCleanDataLine(line, DataLinesKind::kAssembly, scanned))
+      return DataLinesKind::kAssembly;
+    if ((IsDigit(c) || c == 'D' || c == 'd') &&
+        IsCleanDataLine(line, DataLinesKind::kBasic, scanned))
+      return DataLinesKind::kBasic;
   }
   return DataLinesKind::kNone;
 }
