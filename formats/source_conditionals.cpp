@@ -16,18 +16,32 @@ bool IsWordChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// By the word's length first, so that each comparison is with a constant of its size: texts of
+// hundreds of thousands of directives ask this for every one.
 std::optional<ConditionalKind> KindOf(std::string_view word) {
-  static constexpr std::array<std::pair<std::string_view, ConditionalKind>, 6> kWords = {{
-      {"if", ConditionalKind::kIf},
-      {"ifdef", ConditionalKind::kIfdef},
-      {"ifndef", ConditionalKind::kIfndef},
-      {"elif", ConditionalKind::kElif},
-      {"else", ConditionalKind::kElse},
-      {"endif", ConditionalKind::kEndif},
-  }};
-  for (const auto& [text, kind] : kWords) {
-    if (word == text)
-      return kind;
+  switch (word.size()) {
+    case 2:
+      if (word == "if")
+        return ConditionalKind::kIf;
+      break;
+    case 4:
+      if (word == "else")
+        return ConditionalKind::kElse;
+      if (word == "elif")
+        return ConditionalKind::kElif;
+      break;
+    case 5:
+      if (word == "endif")
+        return ConditionalKind::kEndif;
+      if (word == "ifdef")
+        return ConditionalKind::kIfdef;
+      break;
+    case 6:
+      if (word == "ifndef")
+        return ConditionalKind::kIfndef;
+      break;
+    default:
+      break;
   }
   return std::nullopt;
 }
